@@ -145,7 +145,7 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
         out.close();
-        chosen = ChosenBackup::open(file);
+        chosen = ChosenBackup::open(file).value_or(nullptr);
     }
     for (auto _ : state) {
         state.PauseTiming();

@@ -30,13 +30,14 @@ QKeySequence AppCommands::quitShortcut()
 }
 
 MenuCommands::MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateDriver* updates,
-    CommandHooks hooks, LockGate& gate, QObject* parent)
+    CommandHooks hooks, LockGate& gate, bool storeOpen, QObject* parent)
     : QObject(parent)
     , m_menuBar(menuBar)
     , m_navigation(navigation)
     , m_updates(updates)
     , m_hooks(std::move(hooks))
     , m_gate(gate)
+    , m_storeOpen(storeOpen)
 {
     connect(&m_gate, &LockGate::openChanged, this, &MenuCommands::followGate);
     using namespace Palette;
@@ -74,10 +75,13 @@ MenuCommands::MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateD
         indigo(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
             if (m_hooks.saveBackup) m_hooks.saveBackup();
         });
-    add(file, L("Restaurer une sauvegarde…"), QStringLiteral("arrow.counterclockwise.circle.fill"), orange(),
-        {}, [this] {
+    add(
+        file, L("Restaurer une sauvegarde…"), QStringLiteral("arrow.counterclockwise.circle.fill"), orange(),
+        {},
+        [this] {
             if (m_hooks.restoreBackup) m_hooks.restoreBackup();
-        });
+        },
+        Access::withoutStore);
     file->addSeparator();
     add(file, L("Exporter les données…"), QStringLiteral("square.and.arrow.up"), teal(), {}, [this] {
         if (m_hooks.exportData) m_hooks.exportData();
@@ -85,9 +89,12 @@ MenuCommands::MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateD
     add(file, L("Exporter chiffré…"), QStringLiteral("lock.doc.fill"), indigo(), {}, [this] {
         if (m_hooks.exportEncrypted) m_hooks.exportEncrypted();
     });
-    add(file, L("Ouvrir un export chiffré…"), QStringLiteral("lock.open.fill"), teal(), {}, [this] {
-        if (m_hooks.openEncryptedExport) m_hooks.openEncryptedExport();
-    });
+    add(
+        file, L("Ouvrir un export chiffré…"), QStringLiteral("lock.open.fill"), teal(), {},
+        [this] {
+            if (m_hooks.openEncryptedExport) m_hooks.openEncryptedExport();
+        },
+        Access::withoutStore);
     file->addSeparator();
     add(file, L("Réglages…"), QStringLiteral("gearshape.fill"), indigo(),
         QKeySequence(Qt::CTRL | Qt::Key_Comma), [nav] { nav->setSection(AppSection::preferences); });
@@ -146,15 +153,20 @@ QAction* MenuCommands::add(QMenu* menu, const QString& text, const QString& symb
     QAction* action = menu->addAction(paletteSymbolImage(symbol, color), text);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::ApplicationShortcut);
-    if (access == Access::data) {
+    // Without the data open it would do nothing: disabled (the menus are made again with the window's
+    // content).
+    const bool needsStore = access == Access::data;
+    if (needsStore && !m_storeOpen) action->setEnabled(false);
+    if (access != Access::free && (m_storeOpen || !needsStore)) {
         m_gated.append(action);
         connect(action, &QObject::destroyed, this, [this, action] { m_gated.removeOne(action); });
         // Disabled, its shortcut does nothing either.
         action->setEnabled(m_gate.isOpen());
     }
-    connect(action, &QAction::triggered, this, [this, access, run = std::move(run)] {
-        // A trigger that comes another way while locked is refused all the same.
-        if (access == Access::data && !m_gate.isOpen()) return;
+    connect(action, &QAction::triggered, this, [this, access, needsStore, run = std::move(run)] {
+        // A trigger that comes another way while locked, or without the data, is refused all the same.
+        if (access != Access::free && !m_gate.isOpen()) return;
+        if (needsStore && !m_storeOpen) return;
         run();
         if (m_hooks.showMainWindow) m_hooks.showMainWindow();
     });

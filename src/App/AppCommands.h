@@ -50,9 +50,11 @@ class MenuCommands final : public QObject {
     Q_OBJECT
 
 public:
-    // Fills the menu bar in the current language; the Go menu follows the company's form.
+    // Fills the menu bar in the current language; the Go menu follows the company's form. Without
+    // `storeOpen` (the window shows why the data could not be opened) what needs the data open is
+    // disabled: only a restore, opening an encrypted export, help, updates, the window and Quit run.
     MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateDriver* updates, CommandHooks hooks,
-        LockGate& gate, QObject* parent = nullptr);
+        LockGate& gate, bool storeOpen = true, QObject* parent = nullptr);
 
     // Every action of the menu bar with the text given (searched through the menus), for tests.
     QAction* action(const QString& text) const;
@@ -60,8 +62,9 @@ public:
 
 private:
     // Whether a command may run while the lock is engaged: only those that touch no data (help pages,
-    // the window, updates, quitting).
-    enum class Access { data, free };
+    // the window, updates, quitting); and whether it needs the data open (a restore and opening an
+    // encrypted export do not: they run over a store that could not be opened too).
+    enum class Access { data, withoutStore, free };
 
     QAction* add(QMenu* menu, const QString& text, const QString& symbol, const QColor& color,
         const QKeySequence& shortcut, std::function<void()> run, Access access = Access::data);
@@ -73,6 +76,7 @@ private:
     UpdateDriver* m_updates;
     CommandHooks m_hooks;
     LockGate& m_gate;
+    bool m_storeOpen;
     QList<QAction*> m_gated;
     QMenu* m_goMenu = nullptr;
 };

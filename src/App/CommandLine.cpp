@@ -89,11 +89,7 @@ AppLanguage language(const UserDefaults& defaults, const QStringList& uiLanguage
 {
     // The program stores its language at its first start; before that the locale speaks.
     if (defaults.contains(QStringLiteral("appLanguage"))) return AppLanguage::storedLanguage(defaults);
-    for (const QString& code : uiLanguages) {
-        // "C" and "POSIX" name no language.
-        if (const std::optional<AppLanguage> language = languageOfLocaleCode(code)) return *language;
-    }
-    return AppLanguage::french;
+    return AppLanguage::desktopLanguage(uiLanguages);
 }
 
 std::expected<LaunchOptions, int> take(

@@ -53,21 +53,41 @@ MainWindow::MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure
     rebuild();
 }
 
+QSize MainWindow::minimumFor(const QRect& available)
+{
+    if (!available.isValid()) return minimumWithStore;
+    return minimumWithStore.boundedTo(available.size() - decorationAllowance);
+}
+
 QSize MainWindow::firstSize(const QRect& available)
 {
-    // A small margin stays around the window, so that its edges can be reached.
-    const QSize room = available.isValid() ? available.size() * 0.96 : preferredWithStore;
-    return preferredWithStore.boundedTo(room).expandedTo(minimumWithStore);
+    if (!available.isValid()) return preferredWithStore;
+    // A small margin stays around the window and its title bar, so that its edges can be reached.
+    const QSize room = (available.size() - decorationAllowance) * 0.96;
+    return preferredWithStore.boundedTo(room).expandedTo(minimumFor(available));
 }
 
 void MainWindow::restoreFrame(const QByteArray& stored)
 {
-    if (!stored.isEmpty() && restoreGeometry(stored)) return;
     const QScreen* shown = screen();
     const QRect available = shown ? shown->availableGeometry() : QRect();
-    QRect frame(QPoint(), firstSize(available).expandedTo(minimumSize()));
-    if (available.isValid()) frame.moveCenter(available.center());
-    setGeometry(frame);
+    if (m_root) setMinimumSize(minimumFor(available));
+    // Qt brings a frame kept from a larger screen back inside this one.
+    if (!stored.isEmpty() && restoreGeometry(stored)) return;
+    const QSize size = firstSize(available).expandedTo(minimumSize());
+    if (!available.isValid()) {
+        resize(size);
+        return;
+    }
+    // The frame, with room for its title bar and borders, centred in the free area and never above or
+    // left of it; the window inside it, under the title bar's room. (A place given by move() would be
+    // the frame's, but Qt learns where the window manager put the window only later, and meanwhile maps
+    // positions on the window wrong by the title bar's height.)
+    const QSize frame = size + decorationAllowance;
+    const QPoint frameTopLeft(available.x() + std::max(0, (available.width() - frame.width()) / 2),
+        available.y() + std::max(0, (available.height() - frame.height()) / 2));
+    const int border = decorationAllowance.width() / 2;
+    setGeometry(QRect(frameTopLeft + QPoint(border, decorationAllowance.height() - border), size));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -108,7 +128,7 @@ void MainWindow::rebuild()
         Environment::announce(m_root);
         // The buttons of the window take the indigo look unless they have one of their own.
         ModernButtons::apply(m_root);
-        setMinimumSize(minimumWithStore);
+        setMinimumSize(minimumFor(screen() ? screen()->availableGeometry() : QRect()));
         // The sections' bar is there from the start, so that the first header to arrive moves nothing.
         sectionToolbar(*this);
         m_root->updateIntro();

@@ -16,12 +16,20 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr QSize minimumWithStore{1040, 680};
+    // Every section and sheet is usable down to this size, which a 1024 × 600 screen holds with the
+    // window's title bar.
+    static constexpr QSize minimumWithStore{1000, 560};
     static constexpr QSize minimumWithError{600, 400};
     // The size the first window opens at: room for the sidebar, a list and a document editor in its
     // wide form, within the screen's free area.
     static constexpr QSize preferredWithStore{1440, 920};
+    // What the window manager's title bar and borders may take around the window (a border of half
+    // the width on each side and below, the rest above): they are known only once it is shown.
+    static constexpr QSize decorationAllowance{16, 40};
     static QSize firstSize(const QRect& available);
+    // The smallest size, bounded by the free area of a screen smaller still, so that the window and its
+    // title bar always fit in it.
+    static QSize minimumFor(const QRect& available);
 
     // `buildContent` makes the root view, or nothing when the store failed; `buildMenus` fills the
     // menu bar. Both run again when the language changes.

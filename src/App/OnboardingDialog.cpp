@@ -13,6 +13,7 @@
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -20,6 +21,7 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -140,20 +142,34 @@ int OnboardingDialog::step() const
 void OnboardingDialog::goToCompanyStep()
 {
     m_steps->setCurrentIndex(1);
+    // The keyboard goes on in the form's first field, not on the button that led there, now hidden.
+    focusFirstField(this);
 }
 
 QWidget* OnboardingDialog::makeWelcomeStep()
 {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
-    layout->setSpacing(welcomeSpacing);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
+    pageLayout->setSpacing(welcomeSpacing);
     auto* top = new QHBoxLayout;
     top->addStretch();
     CircleIconButton* later = closeButton();
     connect(later, &CircleIconButton::clicked, this, [this] { finish(); });
     top->addWidget(later);
-    layout->addLayout(top);
+    pageLayout->addLayout(top);
+
+    // Between the close button and the one that goes on, so that a low screen scrolls the welcome
+    // rather than cutting its texts.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageLayout->addWidget(scroll, 1);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(welcomeSpacing);
     layout->addStretch();
 
     layout->addWidget(
@@ -215,15 +231,16 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     }
     layout->addWidget(list, 0, Qt::AlignHCenter);
     layout->addStretch();
+    scroll->setWidget(content);
+    showBackgroundThrough(scroll);
 
     auto* configure = new QPushButton(L("Configurer mon entreprise"));
     configure->setObjectName(QStringLiteral("configureButton"));
     configure->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
     PremiumButtonStyle::apply(configure, Palette::indigo(), true);
-    configure->setDefault(true);
-    configure->setAutoDefault(true);
+    setSheetConfirm(configure);
     connect(configure, &QPushButton::clicked, this, &OnboardingDialog::goToCompanyStep);
-    layout->addWidget(configure, 0, Qt::AlignHCenter);
+    pageLayout->addWidget(configure, 0, Qt::AlignHCenter);
     return page;
 }
 
@@ -256,7 +273,7 @@ QWidget* OnboardingDialog::makeCompanyStep()
     begin->setObjectName(QStringLiteral("startButton"));
     begin->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
     PremiumButtonStyle::apply(begin, Palette::green(), true);
-    begin->setAutoDefault(false);
+    setSheetConfirm(begin);
     connect(begin, &QPushButton::clicked, this, [this] { finish(); });
     footer->addWidget(begin);
     layout->addLayout(footer);
@@ -276,7 +293,11 @@ void OnboardingDialog::edit(const std::function<void(CompanyProfile&)>& change)
 
 void OnboardingDialog::rebuildForm()
 {
-    // The whole form is made again; the scroll area deletes the previous one.
+    // The whole form is made again; the scroll area deletes the previous one. The control that had the
+    // focus (the status card just chosen) has it again in the new form.
+    const QWidget* focus = QApplication::focusWidget();
+    const QString focused
+        = focus && m_formHost && m_formHost->isAncestorOf(focus) ? focus->objectName() : QString();
     m_formHost = new QWidget;
     m_formLayout = new QVBoxLayout(m_formHost);
     m_formLayout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
@@ -411,7 +432,9 @@ void OnboardingDialog::rebuildForm()
     cardLayout->setSpacing(10);
     const auto labelledRow = [cardLayout](const QString& text, QWidget* content) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(text));
+        auto* caption = new QLabel(text);
+        tieCaption(caption, content);
+        row->addWidget(caption);
         row->addStretch();
         row->addWidget(content);
         cardLayout->addLayout(row);
@@ -456,7 +479,6 @@ void OnboardingDialog::rebuildForm()
     auto* start = new DateField;
     start->setObjectName(QStringLiteral("activityStartField"));
     start->setCalendarPopup(true);
-    start->setLocale(AppLanguage::current().locale());
     start->setDate(m_company.activityStart.isValid() ? m_company.activityStart.date() : QDate::currentDate());
     connect(start, &QDateEdit::userDateChanged, this, [this](QDate date) {
         edit([&](CompanyProfile& profile) { profile.activityStart = date.startOfDay(); });
@@ -483,6 +505,12 @@ void OnboardingDialog::rebuildForm()
 
     m_formLayout->addStretch();
     m_scroll->setWidget(m_formHost);
+    if (!focused.isEmpty()) {
+        if (auto* again = m_formHost->findChild<QWidget*>(focused)) {
+            again->setFocus(Qt::OtherFocusReason);
+            m_scroll->ensureWidgetVisible(again);
+        }
+    }
     showBackgroundThrough(m_scroll);
 }
 

@@ -28,8 +28,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
@@ -125,7 +127,6 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     m_sidebar->setRootIsDecorated(false);
     m_sidebar->setIndentation(0);
     m_sidebar->setIconSize(QSize(sidebarIconSize, sidebarIconSize));
-    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setFrameShape(QFrame::NoFrame);
     m_sidebar->setAccessibleName(QStringLiteral("Tavolin"));
     m_sidebar->setItemDelegate(new SidebarDelegate(m_sidebar));
@@ -204,6 +205,40 @@ void RootView::showEvent(QShowEvent* event)
         QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
+int RootView::compactSidebarWidth() const
+{
+    int widest = 0;
+    QStyleOptionViewItem option;
+    option.initFrom(m_sidebar);
+    option.decorationSize = m_sidebar->iconSize();
+    for (int row = 0; row < m_sidebar->topLevelItemCount(); ++row) {
+        const QModelIndex index = m_sidebar->model()->index(row, 0);
+        widest = std::max(widest, m_sidebar->itemDelegate()->sizeHint(option, index).width());
+    }
+    // Rows wider than the ideal width are cut with "…" by the list itself.
+    const int rows = widest + 2 * m_sidebar->frameWidth()
+        + m_sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_sidebar);
+    return std::min(rows, sidebarIdealWidth);
+}
+
+void RootView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitSidebar(false);
+}
+
+void RootView::fitSidebar(bool force)
+{
+    const bool roomy = width() >= roomyWidth;
+    const int compact = compactSidebarWidth();
+    m_sidebar->setMinimumWidth(compact);
+    if (!force && m_roomy == roomy) return;
+    m_roomy = roomy;
+    const int sidebar = roomy ? sidebarIdealWidth : compact;
+    // The splitter fills the view.
+    m_split->setSizes({sidebar, std::max(0, width() - sidebar - m_split->handleWidth())});
+}
+
 void RootView::showReadFailure(const QString& message)
 {
     // Each failure once: a list that reads again after every save would otherwise repeat it.
@@ -233,6 +268,8 @@ void RootView::rebuildSidebar()
     }
     selectSidebarRow(m_navigation.section());
     m_updatingSidebar = false;
+    // A narrow window's sidebar follows its rows, whose titles follow the company's form.
+    fitSidebar(m_roomy == false);
 }
 
 void RootView::selectSidebarRow(AppSection section)
@@ -290,7 +327,7 @@ void RootView::updateIntro()
         m_layers->addWidget(m_intro);
     }
     const bool reduceMotion = m_intro && m_intro->reducesMotion();
-    m_layers->setCurrentWidget(presenting ? m_intro.data() : m_split);
+    m_layers->setCurrentWidget(presenting ? static_cast<QWidget*>(m_intro.data()) : m_split);
     if (auto* window = qobject_cast<QMainWindow*>(this->window()); window && window->centralWidget() == this)
         sectionToolbar(*window)->setVisible(!presenting);
     if (!presenting && m_intro) {

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -32,8 +34,10 @@ class RootView final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int sidebarMinimumWidth = 200;
     static constexpr int sidebarIdealWidth = 220;
+    // A window narrower than this gives the sidebar only the width its rows need, and the section's
+    // screen the rest: a small laptop's screen keeps the documents' editor beside their list.
+    static constexpr int roomyWidth = 1100;
     static constexpr int sectionFadeMs = 220;
     // How far below its place a section's screen starts as it fades in.
     static constexpr qreal sectionDrop = 8;
@@ -44,6 +48,8 @@ public:
     ~RootView() override;
 
     QTreeWidget* sidebar() const { return m_sidebar; }
+    // The width the sidebar's rows need in the current language, with room for its scroll bar.
+    int compactSidebarWidth() const;
     QWidget* currentScreen() const { return m_screen; }
     LockOverlay* lockOverlay() const;
     OnboardingDialog* onboarding() const { return m_onboarding; }
@@ -65,6 +71,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuildSidebar();
@@ -72,6 +79,9 @@ private:
     void selectSidebarRow(AppSection section);
     void openOnboarding();
     void showReadFailure(const QString& message);
+    // The sidebar's width for the window's: set only when the window crosses `roomyWidth`, so that a
+    // width the user drags the divider to stays.
+    void fitSidebar(bool force);
 
     ShellStore& m_store;
     AppNavigation& m_navigation;
@@ -82,7 +92,8 @@ private:
     QStackedWidget* m_layers = nullptr;
     QPointer<IntroView> m_intro;
     QPointer<LayerTransition> m_introTransition;
-    QWidget* m_split = nullptr;
+    QSplitter* m_split = nullptr;
+    std::optional<bool> m_roomy; // the window's arrangement the sidebar was last fitted to
     QTreeWidget* m_sidebar = nullptr;
     QWidget* m_detail = nullptr;
     QWidget* m_screen = nullptr;

@@ -36,6 +36,7 @@ void StartupMaintenance::runStartupMaintenance()
     enqueue({
         [this] { ensureCompany(); },
         [this] { m_tasks.seedDefaultLinks(); },
+        [this] { m_tasks.nameBankAccount(); },
         [this] { m_tasks.preloadPostalCodes(); },
         [this] { reportFailure(m_tasks.importAttachmentFiles()); },
         [this] { removeSyncDuplicatesStep(); },

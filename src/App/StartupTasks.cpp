@@ -1,5 +1,6 @@
 #include "App/StartupTasks.h"
 
+#include "Accounting/Bank/BankStatementImport.h"
 #include "Accounting/Registers/Recurring.h"
 #include "App/OfficeStartup.h"
 #include "App/ReminderPlanning.h"
@@ -64,6 +65,7 @@ StartupTasks StartupTasks::none()
 {
     StartupTasks tasks;
     tasks.seedDefaultLinks = [] {};
+    tasks.nameBankAccount = [] {};
     tasks.importAttachmentFiles = [] { return std::optional<QString>(); };
     tasks.removeSyncDuplicates = [](const Done& done) { done(std::nullopt); };
     tasks.cloudKitStarted = [] { return false; };
@@ -89,6 +91,8 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     if (!context) return tasks;
     tasks.removeSyncDuplicates
         = [context, &defaults](Done done) { cleanDuplicates(*context, defaults, std::move(done)); };
+    tasks.nameBankAccount
+        = [context, &defaults] { BankStatementImport::nameNewStoresAccount(defaults, *context); };
     // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
     // memory has no folder, and without the folder there is nothing to read.
     const QString storePath = context->path();

@@ -16,6 +16,8 @@ class UserDefaults;
 struct StartupTasks {
     // Built-in links, once per installation (office).
     std::function<void()> seedDefaultLinks;
+    // The bank account's name, in the language of a new store's first start (bank).
+    std::function<void()> nameBankAccount;
     // Receipt files of the "Justificatifs" folder become attachment records (store).
     // These two save what they change: the French reason when that failed (and nothing was changed).
     std::function<std::optional<QString>()> importAttachmentFiles;

@@ -40,14 +40,11 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     : QObject(parent)
     , m_options(std::move(options))
     , m_defaults(defaults)
-    , m_language(AppLanguage::current())
 {
+    AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"), services.desktopLanguages);
+    // What the screens speak: the language settled on, or one a caller binds around the program.
+    m_language = AppLanguage::current();
     m_navigation = std::make_unique<AppNavigation>(m_options.arguments, m_defaults);
-    if (!isRunningTests()) {
-        const QStringList uiLanguages = QLocale::system().uiLanguages();
-        m_language = AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"),
-            uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
-    }
     // Qt's dialogs and menus speak the interface language too.
     QtTranslations::install(m_language);
     // Private copies of the data that an export killed half-way left behind, and backups staged for saving.
@@ -81,6 +78,8 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         if (!isRunningTests()) m_lock->installObservers();
     }
     m_gate = std::make_unique<LockGate>(*m_lock);
+    // The application's own event loop runs at the first level: a deeper one is a sheet's.
+    m_outside = std::make_unique<OutsideActions>(*m_gate, [this] { return windowBusy(m_window, 1); });
     m_lockedWindows = std::make_unique<LockedWindows>(*m_lock);
     m_lockedWindows->setQuit([this] { quit(); });
 
@@ -233,8 +232,8 @@ void TavolinApp::showMainWindow()
                 box->open();
             };
             hooks.quit = [this] { quit(); };
-            return new MenuCommands(
-                *window.menuBar(), *m_navigation, m_updates.get(), hooks, *m_gate, &window);
+            return new MenuCommands(*window.menuBar(), *m_navigation, m_updates.get(), hooks, *m_gate,
+                m_store && !m_loadFailure, &window);
         };
         m_window = new MainWindow(buildContent, m_loadFailure.value_or(StoreOpenFailure{}), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -254,6 +253,11 @@ void TavolinApp::showMainWindow()
         m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // A sheet open over the window stays in front of it, with the keyboard.
+    if (QWidget* sheet = QApplication::activeModalWidget()) {
+        sheet->raise();
+        sheet->activateWindow();
+    }
 }
 
 void TavolinApp::offerRestoreOverFailure()
@@ -297,10 +301,14 @@ void TavolinApp::quit()
 
 void TavolinApp::perform(const ShortcutCommand& command)
 {
-    // The window comes forward at once (with the lock screen when locked); the action waits for the
-    // unlock.
+    // The window comes forward at once (with the lock screen when locked, or the sheet open over it).
     showMainWindow();
-    m_gate->runWhenOpen([command] { tavolin::perform(command, IntentContext::shared()); });
+    const auto run = [command] { tavolin::perform(command, IntentContext::shared()); };
+    // A shop's answer goes to the sheet that waits for it, which is open: only the lock holds it.
+    if (command.action == ShortcutAction::shopCallback)
+        m_gate->runWhenOpen(run);
+    else
+        m_outside->run(run, encode(command));
 }
 
 } // namespace tavolin

@@ -6,6 +6,7 @@
 #include "App/LockGate.h"
 #include "App/LockedWindows.h"
 #include "App/MainWindow.h"
+#include "App/OutsideActions.h"
 #include "App/SearchIndex.h"
 #include "App/SearchIndexKeeper.h"
 #include "App/ShellStore.h"
@@ -42,6 +43,9 @@ public:
         std::unique_ptr<SearchIndexBackend> searchIndex; // none: the file in the application's folder
         std::unique_ptr<AppLock> lock; // none: the password through PAM
         std::unique_ptr<StartupTasks> tasks; // none: the program's own
+        // The desktop's languages, which a first start follows (the program gives
+        // `QLocale::system().uiLanguages()`); none: the language stored, else French.
+        QStringList desktopLanguages;
     };
 
     // The main window's size and place, as Qt saves them.
@@ -51,10 +55,13 @@ public:
         LaunchOptions options, UserDefaults& defaults, Services services = {}, QObject* parent = nullptr);
     ~TavolinApp() override;
 
-    // Shows the main window, building it again when it was closed, and brings it to the front.
+    // Shows the main window, building it again when it was closed, and brings it to the front (with
+    // the sheet open over it, which keeps the keyboard).
     void showMainWindow();
     // Applies the interface language: the window's content and the menus are built again.
     void setLanguage(AppLanguage language);
+    // An action from outside: the window comes forward at once, the action waits for the unlock and
+    // for any sheet, dialog, menu or alert open over the window (`OutsideActions`).
     void perform(const ShortcutCommand& command);
     // The Quit command: the windows close (screens keep what they edit) and the program ends.
     void quit();
@@ -64,6 +71,7 @@ public:
     AppLock& lock() const { return *m_lock; }
     // What every command from the menus or from outside asks before it reaches the data.
     LockGate& gate() const { return *m_gate; }
+    OutsideActions& outsideActions() const { return *m_outside; }
     LockedWindows& lockedWindows() const { return *m_lockedWindows; }
     UpdateDriver& updates() const { return *m_updates; }
     StartupMaintenance* maintenance() const { return m_maintenance.get(); }
@@ -93,6 +101,7 @@ private:
     std::unique_ptr<SearchIndexBackend> m_searchIndex;
     std::unique_ptr<AppLock> m_lock;
     std::unique_ptr<LockGate> m_gate;
+    std::unique_ptr<OutsideActions> m_outside;
     std::unique_ptr<LockedWindows> m_lockedWindows;
     std::unique_ptr<StartupTasks> m_tasks;
     std::unique_ptr<StartupMaintenance> m_maintenance;

@@ -332,6 +332,10 @@ QJsonObject answer(const QJsonObject& question)
         if (!focus) return QJsonObject{{QStringLiteral("found"), false}};
         QJsonObject info = targetOf(focus).info();
         info.insert(QStringLiteral("found"), true);
+        // The row a list's keyboard cursor is on.
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(focus);
+            view && view->currentIndex().isValid())
+            info.insert(QStringLiteral("current"), view->currentIndex().data(Qt::DisplayRole).toString());
         return info;
     }
     return QJsonObject{{QStringLiteral("error"), QStringLiteral("unknown question")}};

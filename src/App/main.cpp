@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
 #include <expected>
@@ -80,7 +81,9 @@ int main(int argc, char** argv)
     tavolin::followDesktopColorScheme(application, colorScheme, tavolin::UserDefaults::standard());
     colorScheme.start(QStandardPaths::findExecutable(QStringLiteral("gsettings")));
 
-    tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
+    tavolin::TavolinApp::Services services;
+    services.desktopLanguages = QLocale::system().uiLanguages();
+    tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard(), std::move(services));
 #ifdef TAVOLIN_TEST_HOOKS
     tavolin::TestProbe::startIfAsked();
 #endif

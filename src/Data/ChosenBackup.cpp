@@ -59,20 +59,25 @@ private:
 
 } // namespace
 
-std::shared_ptr<const ChosenBackup> ChosenBackup::open(const QString& path)
+std::expected<std::shared_ptr<const ChosenBackup>, ChosenFileFailure> ChosenBackup::open(const QString& path)
 {
+    auto file = ChosenFile::open(path);
+    if (!file) return std::unexpected(file.error());
     std::shared_ptr<ChosenBackup> chosen(new ChosenBackup);
-    chosen->m_file.setFileName(path);
-    if (!chosen->m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return nullptr;
-    const auto written = writtenOf(chosen->m_file.handle());
-    if (!written) return nullptr;
+    chosen->m_file = std::move(*file);
+    const auto unreadable = [&chosen] {
+        return std::unexpected(
+            ChosenFileFailure{ChosenFileFailure::unreadable, chosen->m_file->errorString()});
+    };
+    const auto written = writtenOf(chosen->m_file->handle());
+    if (!written) return unreadable();
     chosen->m_size = written->size;
     chosen->m_modifiedSeconds = written->seconds;
     chosen->m_modifiedNanoseconds = written->nanoseconds;
     const QByteArray& sealed = EncryptedArchive::magic();
     QByteArray start(sealed.size(), Qt::Uninitialized);
-    const ssize_t got = ::pread(chosen->m_file.handle(), start.data(), size_t(start.size()), 0);
-    if (got < 0) return nullptr;
+    const ssize_t got = ::pread(chosen->m_file->handle(), start.data(), size_t(start.size()), 0);
+    if (got < 0) return unreadable();
     start.truncate(got);
     chosen->m_encrypted = BackupFormat::isEncrypted(start);
     return chosen;
@@ -83,11 +88,14 @@ ChosenBackup::~ChosenBackup() = default;
 std::unique_ptr<QIODevice> ChosenBackup::reading() const
 {
     // Each reading holds the file open: the choice may be dropped before the restore that reads it ends.
-    return std::make_unique<PositionedReading>(shared_from_this(), m_file.handle());
+    return std::make_unique<PositionedReading>(shared_from_this(), m_file->handle());
 }
 
 BackupResult<QByteArray> ChosenBackup::readAll() const
 {
+    // Held whole, it can be no larger than the document it seals.
+    if (m_size > BackupFormat::maximumInflatedBytes)
+        return std::unexpected(BackupError{BackupError::tooLarge});
     const auto device = reading();
     QByteArray bytes = device->readAll();
     if (bytes.size() != m_size || !unchanged()) return std::unexpected(BackupError{BackupError::damaged});
@@ -96,7 +104,7 @@ BackupResult<QByteArray> ChosenBackup::readAll() const
 
 bool ChosenBackup::unchanged() const
 {
-    const auto written = writtenOf(m_file.handle());
+    const auto written = writtenOf(m_file->handle());
     return written && written->size == m_size && written->seconds == m_modifiedSeconds
         && written->nanoseconds == m_modifiedNanoseconds;
 }

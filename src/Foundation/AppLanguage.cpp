@@ -158,11 +158,21 @@ void AppLanguage::writeAppleLanguages(AppLanguage language, UserDefaults& defaul
     defaults.setValue(writtenMarkerKey, language.rawValue());
 }
 
-AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<QString>& bundleIdentifier,
-    const std::optional<QString>& preferredLocalization)
+AppLanguage AppLanguage::desktopLanguage(const QStringList& desktopLanguages)
 {
-    if (defaults.isStandard() && isRunningTests()) return current();
+    for (const QString& code : desktopLanguages) {
+        // "C" and "POSIX" name no language.
+        if (const std::optional<AppLanguage> language = languageOfLocaleCode(code)) return *language;
+    }
+    return french;
+}
 
+AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<QString>& bundleIdentifier,
+    const QStringList& desktopLanguages)
+{
+    // The desktop's languages stand for the languages the platform would offer this program.
+    const std::optional<AppLanguage> preferred
+        = desktopLanguages.isEmpty() ? std::nullopt : std::optional(desktopLanguage(desktopLanguages));
     std::optional<QString> perApplicationEntry;
     if (bundleIdentifier) {
         if (const auto domain = defaults.persistentDomain(*bundleIdentifier)) {
@@ -178,13 +188,16 @@ AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<Q
         marker = defaults.string(writtenMarkerKey);
     const AppLanguage stored = storedLanguage(defaults);
 
+    // A first start, with nothing stored, speaks the desktop's language from its first screen.
+    const bool firstStart = !perApplicationEntry && !marker && !defaults.contains(appLanguageKey);
+
     AppLanguage chosen = stored;
     if (perApplicationEntry && (!marker || *marker != *perApplicationEntry))
         chosen = languageOfLocaleCode(*perApplicationEntry).value_or(stored);
     else if (perApplicationEntry)
         chosen = stored;
-    else if (marker && preferredLocalization)
-        chosen = languageOfLocaleCode(*preferredLocalization).value_or(stored);
+    else if ((marker || firstStart) && preferred)
+        chosen = *preferred;
 
     if (!defaults.contains(appLanguageKey) || defaults.string(appLanguageKey) != chosen.rawValue())
         defaults.setValue(appLanguageKey, chosen.rawValue());

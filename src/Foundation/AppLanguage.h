@@ -40,8 +40,14 @@ public:
 
     static AppLanguage storedLanguage(const UserDefaults& defaults);
     static void writeAppleLanguages(AppLanguage language, UserDefaults& defaults);
+    // The language a desktop's list of languages asks for (`QLocale::uiLanguages`, which reads
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG): the first of the four found there, else French.
+    static AppLanguage desktopLanguage(const QStringList& desktopLanguages);
+    // Settles the interface language at start-up and stores it as the user's choice: a start with
+    // nothing stored follows the desktop's languages; later starts keep the choice stored (an empty
+    // list of desktop languages asks for nothing).
     static AppLanguage bootstrap(UserDefaults& defaults, const std::optional<QString>& bundleIdentifier,
-        const std::optional<QString>& preferredLocalization);
+        const QStringList& desktopLanguages);
     static AppLanguage defaultDocumentLanguage(const UserDefaults& defaults);
     static void setDefaultDocumentLanguage(AppLanguage language, UserDefaults& defaults);
     // The language the platform chose for this process at launch, if it is one of the four.

@@ -166,4 +166,11 @@ QStringList countryNames(AppLanguage language)
     return names;
 }
 
+QString countryShown(const QString& stored, AppLanguage language)
+{
+    const std::optional<QString> code = countryCode(stored);
+    const Country* country = code ? countryWithCode(*code) : nullptr;
+    return country ? country->name(language) : stored;
+}
+
 } // namespace tavolin

@@ -38,4 +38,8 @@ const Country* countryWithCode(const QString& code);
 // wherever a country is typed.
 QStringList countryNames(AppLanguage language);
 
+// A stored country as a screen shows it: its name in the language when the text names a country
+// ("France" is "Frankreich" in German), else the text as stored.
+QString countryShown(const QString& stored, AppLanguage language);
+
 } // namespace tavolin

@@ -127,6 +127,7 @@ std::expected<DateEntryReading, DateEntryError> readDateEntry(
     QDateTime read = shown;
     read.setDate(QDate(year, month, day));
     if (timeTyped) read.setTime(QTime(hour, minute));
+    if (!read.isValid()) return std::unexpected(DateEntryError::skippedTime);
     return DateEntryReading{read, split->size() == open.size() && !shortYear};
 }
 

@@ -16,6 +16,9 @@ enum class DateEntryError {
     ambiguous,
     // One reading, but no such day or time ("31/02/2026", "25:00"), or more than the field holds.
     notADate,
+    // A day and a time that both exist, but not together here: the clocks skip that time that day
+    // (29/03/2026 02:30 in Paris, when summer time begins).
+    skippedTime,
 };
 
 struct DateEntryReading {

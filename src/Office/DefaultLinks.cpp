@@ -1,6 +1,7 @@
 #include "Office/DefaultLinks.h"
 
 #include "Accounting/Declarations/OfficialSites.h"
+#include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/ServiceLink.h"
@@ -38,32 +39,32 @@ QList<Entry> entries(const QString& siren)
     const QString directory = digits.size() == sirenLength
         ? directoryHome + QStringLiteral("/entreprise/") + digits
         : directoryHome;
-    const QString administration = QStringLiteral("Administration");
-    const QString tools = QStringLiteral("Outils");
+    const QString administration = L("Administration");
+    const QString tools = L("Outils");
     return {
         {QStringLiteral("URSSAF auto-entrepreneur"), homeOf(OfficialSite::selfEmployedContributions),
-            QStringLiteral("Déclaration du chiffre d'affaires et paiement des cotisations"),
+            L("Déclaration du chiffre d'affaires et paiement des cotisations"),
             QStringLiteral("building.columns.fill"), NamedColor::red, administration, true},
         {QStringLiteral("Impôts — espace professionnel"), QStringLiteral("https://cfspro.impots.gouv.fr"),
-            QStringLiteral("CFE, messagerie avec le SIE, compte fiscal"), QStringLiteral("doc.text.fill"),
+            L("CFE, messagerie avec le SIE, compte fiscal"), QStringLiteral("doc.text.fill"),
             NamedColor::blue, administration, true},
         {QStringLiteral("Impôts — espace particulier"), QStringLiteral("https://cfspart.impots.gouv.fr"),
-            QStringLiteral("Déclaration de revenus (2042-C-PRO) chaque printemps"),
+            L("Déclaration de revenus (2042-C-PRO) chaque printemps"),
             QStringLiteral("person.text.rectangle.fill"), NamedColor::blue, administration, false},
         {QStringLiteral("Guichet unique (INPI)"), QStringLiteral("https://procedures.inpi.fr"),
-            QStringLiteral("Modification (déménagement), mise en sommeil, cessation"),
-            QStringLiteral("building.2.fill"), NamedColor::indigo, administration, false},
-        {QStringLiteral("Fiche publique de l'entreprise"), directory,
-            QStringLiteral("Annuaire des entreprises : SIREN, SIRET, état administratif"),
+            L("Modification (déménagement), mise en sommeil, cessation"), QStringLiteral("building.2.fill"),
+            NamedColor::indigo, administration, false},
+        {L("Fiche publique de l'entreprise"), directory,
+            L("Annuaire des entreprises : SIREN, SIRET, état administratif"),
             QStringLiteral("magnifyingglass.circle.fill"), NamedColor::teal, administration, false},
         {QStringLiteral("Entreprendre.service-public.fr"), homeOf(OfficialSite::publicServiceInformation),
-            QStringLiteral("Fiches officielles : CFE, déclarations, fermeture"), QStringLiteral("book.fill"),
+            L("Fiches officielles : CFE, déclarations, fermeture"), QStringLiteral("book.fill"),
             NamedColor::gray, administration, false},
         {QStringLiteral("App Store Connect"), QStringLiteral("https://appstoreconnect.apple.com"),
-            QStringLiteral("Ventes d'apps, paiements, rapports financiers"), QStringLiteral("apple.logo"),
+            L("Ventes d'apps, paiements, rapports financiers"), QStringLiteral("apple.logo"),
             NamedColor::pink, tools, false},
         {QStringLiteral("Stripe"), QStringLiteral("https://dashboard.stripe.com"),
-            QStringLiteral("Paiements en ligne, versements, rapports"), QStringLiteral("creditcard.fill"),
+            L("Paiements en ligne, versements, rapports"), QStringLiteral("creditcard.fill"),
             NamedColor::violet, tools, false},
     };
 }

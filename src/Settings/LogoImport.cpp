@@ -1,9 +1,9 @@
 #include "Settings/LogoImport.h"
 
+#include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -15,6 +15,8 @@ QString message(LogoImportError error)
     switch (error) {
     case LogoImportError::unreadableFile:
         return L("Le fichier n'a pas pu être lu.");
+    case LogoImportError::notAFile:
+        return L("Ce n'est pas un fichier ordinaire : choisissez une image enregistrée sur le disque.");
     case LogoImportError::fileTooLarge:
         return L("Ce fichier est trop volumineux pour un logo (20 Mo au plus).");
     case LogoImportError::notAnImage:
@@ -69,12 +71,19 @@ std::expected<QByteArray, LogoImportError> prepare(const QByteArray& bytes)
 
 std::expected<QByteArray, LogoImportError> fromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(LogoImportError::unreadableFile);
-    if (file.size() > largestFileBytes) return std::unexpected(LogoImportError::fileTooLarge);
-    const QByteArray bytes = file.read(largestFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return std::unexpected(LogoImportError::unreadableFile);
-    return prepare(bytes);
+    const auto bytes = ChosenFile::read(path, largestFileBytes);
+    if (!bytes) {
+        switch (bytes.error().kind) {
+        case ChosenFileFailure::notAFile:
+            return std::unexpected(LogoImportError::notAFile);
+        case ChosenFileFailure::tooLarge:
+            return std::unexpected(LogoImportError::fileTooLarge);
+        case ChosenFileFailure::unreadable:
+            break;
+        }
+        return std::unexpected(LogoImportError::unreadableFile);
+    }
+    return prepare(*bytes);
 }
 
 QString fileFilter()

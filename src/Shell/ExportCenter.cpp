@@ -47,6 +47,11 @@ StagedFile::StagedFile(QString folder, QString path)
 
 StagedFile::~StagedFile()
 {
+    discard();
+}
+
+void StagedFile::discard() const
+{
     QDir(m_folder).removeRecursively();
 }
 

@@ -31,6 +31,9 @@ public:
 
     const QString& path() const { return m_path; }
     const QString& folder() const { return m_folder; }
+    // Removes the file and its folder now, whoever still holds it (a result dropped while a finished
+    // worker's future keeps it).
+    void discard() const;
 
 private:
     StagedFile(QString folder, QString path);

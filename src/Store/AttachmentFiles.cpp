@@ -1,5 +1,6 @@
 #include "Store/AttachmentFiles.h"
 
+#include "Foundation/ChosenFile.h"
 #include "Foundation/FileNames.h"
 #include "Model/Attachment.h"
 #include "Model/Expense.h"
@@ -7,7 +8,6 @@
 #include "Store/StoreFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -25,14 +25,14 @@ QString uuidText()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
+} // namespace
+
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    auto bytes = ChosenFile::read(path, largestFileBytes);
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
 }
-
-} // namespace
 
 QString storeAttachment(const QByteArray& data, const QString& originalName, StoreContext& context)
 {

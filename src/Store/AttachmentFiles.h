@@ -34,6 +34,11 @@ std::expected<int, StoreError> importAttachmentFiles(StoreContext& context, cons
 std::optional<QString> writeAttachmentFile(const QString& fileName, const QString& displayName,
     StoreContext& context, const QString& attachmentsFolder);
 
+// A receipt file of the folder: read only when it is a regular file (never a device or a pipe
+// someone put there) no larger than a stored record's value may be (SQLite's limit); nothing otherwise.
+inline constexpr qint64 largestFileBytes = 1'000'000'000;
+std::optional<QByteArray> readFile(const QString& path);
+
 // A stored name read from the store, a backup or an import: one path component, not "." or "..", no
 // leading dot, no separator; and the path it gives stays inside the folder.
 std::optional<QString> pathInside(const QString& folder, const QString& storedName);

@@ -157,6 +157,11 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     else if (*placed)
         qInfo("store: a replacement took the place of %s, now kept as %s", qUtf8Printable(path),
             qUtf8Printable(**placed));
+    // The new store of a restore, or the copy taken back, that a crash or a kill stopped: the store itself
+    // was never touched. Gone before the store is even looked at: a store that cannot be opened would
+    // otherwise keep a second copy of the data beside it at every start.
+    StoreCopies::removeStoreFiles(StoreCopies::restoreScratchPath(path));
+    StoreCopies::removeStoreFiles(StoreCopies::copyScratchPath(path));
     const QFileInfo file(path);
     int version = Schema::currentVersion;
     // A file with nothing in it holds nothing to lose: the new store is made in it.
@@ -200,10 +205,6 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         }
     }
     StoreCopies::removeUnfinishedCopies(options.copiesFolder);
-    // The new store of a restore, or the copy taken back, that a crash or a kill stopped: the store itself
-    // was never touched.
-    StoreCopies::removeStoreFiles(StoreCopies::restoreScratchPath(path));
-    StoreCopies::removeStoreFiles(StoreCopies::copyScratchPath(path));
 
     if (existing && version < Schema::currentVersion) {
         // The way back if the update goes wrong: without it, the store is not touched.

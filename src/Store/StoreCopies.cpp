@@ -391,10 +391,32 @@ void syncFolder(const QString& path)
     ::close(folder);
 }
 
+const QString asideMark = QStringLiteral("-endommage-");
+
 QString keptAsideName(const QString& storePath, const QDateTime& now)
 {
-    return uniquePath(
-        storePath + QStringLiteral("-endommage-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    return uniquePath(storePath + asideMark + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+// The name a swap stopped after its link gave the file at `storePath` (the same file under another
+// name aside), so that the swap done again keeps it under that one name rather than one more.
+std::optional<QString> nameAlreadyAside(const QString& storePath)
+{
+    struct stat store { };
+    if (::lstat(QFile::encodeName(storePath).constData(), &store) != 0 || store.st_nlink < 2)
+        return std::nullopt;
+    const QFileInfo info(storePath);
+    const QString stem = info.completeBaseName();
+    const QDir folder = info.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!name.startsWith(stem) || !name.contains(asideMark)) continue;
+        struct stat other { };
+        const QString path = folder.filePath(name);
+        if (::lstat(QFile::encodeName(path).constData(), &other) == 0 && other.st_dev == store.st_dev
+            && other.st_ino == store.st_ino)
+            return path;
+    }
+    return std::nullopt;
 }
 
 // Whole on the disk before it waits under the replacement's name: a file made without syncs (a
@@ -431,11 +453,14 @@ std::expected<std::optional<QString>, StoreCopyError> putReplacementInPlace(
         if (QFileInfo::exists(storePath + QLatin1StringView(suffix)))
             companions.append(QLatin1StringView(suffix));
     }
-    const QString aside = present || !companions.isEmpty() ? keptAsideName(storePath, now) : QString();
+    const std::optional<QString> alreadyAside = present ? nameAlreadyAside(storePath) : std::nullopt;
+    const QString aside = alreadyAside     ? *alreadyAside
+        : present || !companions.isEmpty() ? keptAsideName(storePath, now)
+                                           : QString();
     const QByteArray asideName = QFile::encodeName(aside);
     // The file there keeps its name until the replacement is renamed over it; a folder (or a file system
     // without links) is moved aside after its companions instead, leaving the name free a moment.
-    const bool linked = present && ::link(store.constData(), asideName.constData()) == 0;
+    const bool linked = present && (alreadyAside || ::link(store.constData(), asideName.constData()) == 0);
     bool moved = false;
     QStringList movedAside;
     // A failure half-way puts back what was moved: the file stays where the program finds it.

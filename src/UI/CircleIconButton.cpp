@@ -23,7 +23,8 @@ CircleIconButton::CircleIconButton(
     setToolTip(help);
     setAccessibleName(help);
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with Space or Return; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     connect(m_hot, &SpringValue::changed, this, [this] { update(); });
     refresh();
 }

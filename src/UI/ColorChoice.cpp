@@ -1,5 +1,6 @@
 #include "UI/ColorChoice.h"
 
+#include "Foundation/Localization.h"
 #include "Foundation/NamedColor.h"
 #include "UI/Drawing.h"
 #include "UI/Palette.h"
@@ -29,6 +30,7 @@ ColorChoice::ColorChoice(const QString& selection, QWidget* parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(L("Couleur"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -2,6 +2,7 @@
 
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
+#include "UI/KeyboardAccess.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,6 +24,27 @@ bool isSeparator(QChar character)
     return character.isPunct() || character.isSymbol() || character == u' ';
 }
 
+// The language's short date with the year in full ("05.03.2026", "5/3/2026"), as the lists and the
+// printed pages show it: German and Spanish write two digits there, which read as another century.
+QString fullYearDateFormat(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString full;
+    bool quoted = false;
+    for (qsizetype index = 0; index < format.size(); ++index) {
+        const QChar character = format[index];
+        if (character == u'\'') quoted = !quoted;
+        if (quoted || character != u'y') {
+            full.append(character);
+            continue;
+        }
+        while (index + 1 < format.size() && format[index + 1] == u'y')
+            ++index;
+        full.append(QStringLiteral("yyyy"));
+    }
+    return full;
+}
+
 bool isModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
@@ -39,13 +61,13 @@ DateTyping::DateTyping(QDateTimeEdit& field, QLineEdit& line)
     const QLocale locale = AppLanguage::current().locale();
     const bool withTime = m_field.displayedSections() & QDateTimeEdit::TimeSections_Mask;
     m_field.setLocale(locale);
-    m_field.setDisplayFormat(
-        locale.dateFormat(QLocale::ShortFormat) + (withTime ? QStringLiteral(" HH:mm") : QString()));
+    m_field.setDisplayFormat(fullYearDateFormat(locale) + (withTime ? QStringLiteral(" HH:mm") : QString()));
     // A click on the field lands on its line, which the field's own mouse handler never sees.
     m_line.installEventFilter(this);
     m_noteTimer.setSingleShot(true);
     connect(&m_noteTimer, &QTimer::timeout, this, [this] {
         if (m_note) m_note->hide();
+        describeError(&m_field, QString());
     });
 }
 
@@ -82,9 +104,17 @@ QList<DatePart> DateTyping::parts(int sections) const
 std::expected<DateEntryReading, DateTyping::Refusal> DateTyping::reading() const
 {
     const auto read = readDateEntry(m_typed.value_or(QString()), parts(), m_firstPart, m_before);
-    if (!read)
-        return std::unexpected(
-            read.error() == DateEntryError::ambiguous ? Refusal::ambiguous : Refusal::notADate);
+    if (!read) {
+        switch (read.error()) {
+        case DateEntryError::ambiguous:
+            return std::unexpected(Refusal::ambiguous);
+        case DateEntryError::skippedTime:
+            return std::unexpected(Refusal::skippedTime);
+        case DateEntryError::notADate:
+            break;
+        }
+        return std::unexpected(Refusal::notADate);
+    }
     // The field would bring a day outside its range to the nearest one it allows.
     if (read->value < m_field.minimumDateTime() || read->value > m_field.maximumDateTime())
         return std::unexpected(Refusal::outOfRange);
@@ -217,6 +247,7 @@ void DateTyping::showRefusal()
         m_note->setMargin(6);
     }
     m_note->setText(m_refusal);
+    describeError(&m_field, m_refusal);
     m_note->setFixedWidth(std::min(noteWidth, window->width() - 2 * noteInset));
     m_note->setFixedHeight(m_note->heightForWidth(m_note->width()));
     const QPoint below = m_field.mapTo(window, QPoint(0, m_field.height() + noteInset));
@@ -282,6 +313,11 @@ QString DateTyping::refusalText(Refusal refusal, const QString& typed, const QSt
             .arg(typed.trimmed(), kept);
     case Refusal::notADate:
         return L("« %1 » n'est pas une date : la date reste le %2.").arg(typed.trimmed(), kept);
+    case Refusal::skippedTime:
+        return L(
+            "« %1 » n'existe pas : les horloges sautent cette heure-là au passage à l'heure d'été. La date "
+            "reste le %2.")
+            .arg(typed.trimmed(), kept);
     case Refusal::outOfRange:
         return L("« %1 » est en dehors des dates permises ici : la date reste le %2.")
             .arg(typed.trimmed(), kept);

@@ -48,7 +48,7 @@ public:
 
     bool isTyping() const { return m_typed.has_value(); }
 
-    enum class Refusal { ambiguous, notADate, outOfRange };
+    enum class Refusal { ambiguous, notADate, skippedTime, outOfRange };
     static QString refusalText(Refusal refusal, const QString& typed, const QString& kept);
 
 protected:

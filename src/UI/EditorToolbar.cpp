@@ -3,6 +3,7 @@
 #include "Foundation/Localization.h"
 #include "UI/CircleIconButton.h"
 #include "UI/EditBaseline.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Palette.h"
 
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ EditorToolbar::EditorToolbar(std::optional<QString> deleteHelp, QWidget* parent)
     m_save = new CircleIconButton(
         QStringLiteral("checkmark"), Palette::green(), buttonSize, L("Enregistrer"), this);
     m_save->setEnabled(false);
+    setSheetConfirm(m_save);
     connect(m_save, &QAbstractButton::clicked, this, &EditorToolbar::saveRequested);
     m_close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), buttonSize, L("Fermer"), this);
     connect(m_close, &QAbstractButton::clicked, this, &EditorToolbar::closeRequested);

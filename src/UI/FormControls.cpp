@@ -2,6 +2,7 @@
 
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Palette.h"
 #include "UI/SoftShadow.h"
 #include "UI/SpringValue.h"
@@ -11,6 +12,7 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -105,6 +107,16 @@ PremiumFieldBox::PremiumFieldBox(const QString& label, std::optional<QString> ic
     content->setParent(m_box);
     row->addWidget(content, 1);
     column->addWidget(m_box);
+    // The ring goes round the box, and the caption names what the box holds.
+    setFocusFrame(m_box, 11);
+    nameField(content, label);
+    for (QWidget* inner : content->findChildren<QWidget*>()) {
+        // A button beside the field (a "+") says its own action; a bare check box is the field.
+        const auto* button = qobject_cast<QAbstractButton*>(inner);
+        const bool saysItsAction = button && (!button->text().isEmpty() || !button->toolTip().isEmpty());
+        if (inner->focusPolicy() != Qt::NoFocus && !inner->focusProxy() && !saysItsAction)
+            nameField(inner, label);
+    }
 }
 
 QString PremiumFieldBox::iconName() const
@@ -355,6 +367,10 @@ PremiumSegmented::PremiumSegmented(const QVariant& selection, const QList<Option
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
+    // One stop in the Tab order; the arrows move the choice.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusRingRadius(this, 16);
+    describeSelection();
     QSizePolicy policy(m_stacks ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);
     policy.setHeightForWidth(m_stacks);
     setSizePolicy(policy);
@@ -373,9 +389,43 @@ std::optional<int> PremiumSegmented::selectedIndex() const
     return std::nullopt;
 }
 
+void PremiumSegmented::describeSelection()
+{
+    const std::optional<int> index = selectedIndex();
+    setAccessibleDescription(index ? m_options[*index].label : QString());
+}
+
+void PremiumSegmented::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<int> index = selectedIndex();
+    const int count = int(m_options.size());
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        next = index ? std::max(*index - 1, 0) : 0;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        next = index ? std::min(*index + 1, count - 1) : 0;
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = count - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (next >= 0 && next < count && (!index || next != *index)) select(m_options[next].value);
+}
+
 void PremiumSegmented::setSelection(const QVariant& value)
 {
     m_selection = value;
+    describeSelection();
     m_slide->settle(1);
     setCursor(Qt::ArrowCursor);
     update();
@@ -386,6 +436,7 @@ void PremiumSegmented::select(const QVariant& value)
     const std::optional<int> previous = selectedIndex();
     m_from = previous ? segmentRect(*previous) : QRectF();
     m_selection = value;
+    describeSelection();
     if (previous && selectedIndex() && *previous != *selectedIndex()) {
         m_slide->settle(0);
         m_slide->setTarget(1);

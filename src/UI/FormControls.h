@@ -164,12 +164,15 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The selected segment's label, read after the control's name.
+    void describeSelection();
     QList<QRectF> rowRects() const;
     QList<QRectF> columnRects(int width) const;
     int rowWidth() const;

@@ -9,26 +9,25 @@
 namespace tavolin {
 
 namespace {
-// Shown and read in the interface language, so that what a field shows reads back as its value.
-QString amountText(qint64 cents)
+QString amountText(qint64 cents, const QLocale& locale)
 {
-    return plainAmountText(cents, AppLanguage::current().locale());
+    return plainAmountText(cents, locale);
 }
-QString groupedAmount(qint64 cents)
+QString groupedAmount(qint64 cents, const QLocale& locale)
 {
-    return groupedAmountText(cents, AppLanguage::current().locale());
+    return groupedAmountText(cents, locale);
 }
-std::optional<qint64> amountRead(const QString& text)
+std::optional<qint64> amountRead(const QString& text, const QLocale& locale)
 {
-    return parseCents(text, AppLanguage::current().locale());
+    return parseCents(text, locale);
 }
-QString quantityTextNow(qint64 milli)
+QString quantityTextIn(qint64 milli, const QLocale& locale)
 {
-    return quantityText(milli, AppLanguage::current().locale());
+    return quantityText(milli, locale);
 }
-std::optional<qint64> quantityRead(const QString& text)
+std::optional<qint64> quantityRead(const QString& text, const QLocale& locale)
 {
-    return parseMilli(text, AppLanguage::current().locale());
+    return parseMilli(text, locale);
 }
 } // namespace
 
@@ -44,11 +43,23 @@ NumberTextField::NumberTextField(
     // Only what the user types is an edit: showing the value is never one.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         // Unreadable text (an empty field too) leaves the value as it was.
-        const std::optional<qint64> read = m_parse(text);
+        const std::optional<qint64> read = m_parse(text, numberLocale());
         if (!read || *read == m_value) return;
         m_value = *read;
         Q_EMIT valueEdited(m_value);
     });
+}
+
+void NumberTextField::setNumberLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    if (!hasFocus()) showValue();
+}
+
+QLocale NumberTextField::numberLocale() const
+{
+    // Shown and read in one language, so that what the field shows reads back as its value.
+    return m_locale ? *m_locale : AppLanguage::current().locale();
 }
 
 void NumberTextField::assign(qint64 value, bool showNow)
@@ -59,7 +70,7 @@ void NumberTextField::assign(qint64 value, bool showNow)
 
 void NumberTextField::showValue()
 {
-    const QString text = m_format(m_value);
+    const QString text = m_format(m_value, numberLocale());
     if (text != QLineEdit::text()) setText(text);
 }
 
@@ -90,7 +101,7 @@ void AmountField::setCents(qint64 cents)
 }
 
 QuantityField::QuantityField(qint64 milli, QWidget* parent)
-    : NumberTextField(L("Qté"), milli, &quantityRead, &quantityTextNow, parent)
+    : NumberTextField(L("Qté"), milli, &quantityRead, &quantityTextIn, parent)
 { }
 
 void QuantityField::setMilli(qint64 milli)

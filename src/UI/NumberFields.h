@@ -1,8 +1,11 @@
 // Text fields bound to an amount in cents and a quantity in thousandths: shown and read in the interface
-// language's number format, written back at every readable keystroke, made canonical on leaving.
+// language's number format (or another language's, given), written back at every readable keystroke,
+// made canonical on leaving.
 #pragma once
 
 #include <QLineEdit>
+#include <QLocale>
+#include <optional>
 
 namespace tavolin {
 
@@ -10,14 +13,18 @@ class NumberTextField : public QLineEdit {
     Q_OBJECT
 public:
     qint64 value() const { return m_value; }
+    // Shows and reads the number in `locale` from now on (a document's language) rather than in the
+    // interface language's.
+    void setNumberLocale(const QLocale& locale);
+    QLocale numberLocale() const;
 
 Q_SIGNALS:
     // The user typed a readable number; the bound value is now `value`. Never emitted by showing it.
     void valueEdited(qint64 value);
 
 protected:
-    using Parse = std::optional<qint64> (*)(const QString&);
-    using Format = QString (*)(qint64);
+    using Parse = std::optional<qint64> (*)(const QString&, const QLocale&);
+    using Format = QString (*)(qint64, const QLocale&);
     NumberTextField(const QString& placeholder, qint64 value, Parse parse, Format format, QWidget* parent);
 
     // A value changed by the screen; shown at once only when `showNow`.
@@ -31,6 +38,7 @@ private:
     qint64 m_value;
     Parse m_parse;
     Format m_format;
+    std::optional<QLocale> m_locale;
 };
 
 class AmountField : public NumberTextField {

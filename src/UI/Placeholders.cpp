@@ -96,7 +96,9 @@ void EmptyStateView::fitMessage(int availableWidth)
     const int width = qMax(1, qMin(m_messageWidth, availableWidth));
     if (m_message->width() == width && m_message->minimumHeight() > 0) return;
     m_message->setFixedWidth(width);
-    // An empty message (one given later) has no height for a width: QLabel answers -1.
+    // A label's height for a width is never below its minimum height: the one set for a narrower width
+    // would stay. An empty message (one given later) has no height for a width: QLabel answers -1.
+    m_message->setMinimumHeight(0);
     m_message->setMinimumHeight(qMax(0, m_message->heightForWidth(width)));
 }
 

@@ -68,7 +68,10 @@ AlertButton::AlertButton(const QString& text, const QColor& color, bool prominen
     setText(text);
     setFont(styleFont(13.5, QFont::DemiBold));
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab inside its card: a destructive answer, which Return alone never gives, is
+    // given by pressing its focused button.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(text);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     pointingHandCursor(this, true);
 }
@@ -246,6 +249,19 @@ void PremiumAlertCard::keyPressEvent(QKeyEvent* event)
         break;
     }
     event->accept(); // nothing reaches the window beneath while the card is up
+}
+
+bool PremiumAlertCard::focusNextPrevChild(bool next)
+{
+    // Tab goes round the card's buttons only: the window beneath waits for the answer.
+    QList<QWidget*> stops;
+    if (m_cancel) stops.append(m_cancel);
+    stops.append(m_confirm);
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void PremiumAlertCard::mousePressEvent(QMouseEvent* event)

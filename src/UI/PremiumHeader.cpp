@@ -6,6 +6,7 @@
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
@@ -457,8 +458,9 @@ void PremiumHeader::applyPlacement()
             const QList<QWidget*> moved = m_toolbarHeader->trailing()
                 ? m_toolbarHeader->trailing()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
                 : QList<QWidget*>();
-            for (int index = 0; index < moved.size(); ++index)
-                actionsLayout->insertWidget(index, moved[index]);
+            int place = 0;
+            for (QWidget* widget : moved)
+                if (!FocusRing::isRing(widget)) actionsLayout->insertWidget(place++, widget);
             delete m_toolbarHeader.data();
         }
         setMinimumHeight(0);

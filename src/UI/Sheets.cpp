@@ -1,12 +1,19 @@
 #include "UI/Sheets.h"
 
+#include "Foundation/Localization.h"
 #include "UI/Environment.h"
+#include "UI/FormControls.h"
 #include "UI/LayoutHelpers.h"
+#include "UI/PremiumAlert.h"
 #include "UI/Surfaces.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -207,6 +214,65 @@ void fitSheetToScreen(QDialog& sheet, const QRect& available)
             std::max(available.top(), available.bottom() + 1 - outer.height())));
         if (topLeft != outer.topLeft()) sheet.move(topLeft);
     }
+}
+
+QStringList typedState(const QWidget& sheet)
+{
+    QStringList state;
+    for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
+        if (widget->window() != &sheet) continue;
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+            // A spin box's line is the spin box's text.
+            state.append(line->text());
+        } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
+            state.append(text->toPlainText());
+        } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            state.append(QString::number(box->currentIndex()));
+        } else if (const auto* picker = qobject_cast<const PremiumPicker*>(widget)) {
+            state.append(picker->selection().toString());
+        } else if (const auto* segmented = qobject_cast<const PremiumSegmented*>(widget)) {
+            state.append(segmented->selection().toString());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                   button && button->isCheckable()) {
+            state.append(button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+    return state;
+}
+
+TypingGuard::TypingGuard(QDialog& sheet)
+    : QObject(&sheet)
+    , m_sheet(sheet)
+{
+    sheet.installEventFilter(this);
+}
+
+bool TypingGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_sheet && event->type() == QEvent::Show && !m_opened) m_opened = typedState(m_sheet);
+    return false;
+}
+
+bool TypingGuard::typed() const
+{
+    return m_opened && typedState(m_sheet) != *m_opened;
+}
+
+void TypingGuard::close(std::function<void()> close)
+{
+    if (!typed()) {
+        close();
+        return;
+    }
+    const QString name = QStringLiteral("tavolinDropTyping");
+    if (auto* asked = m_sheet.findChild<PremiumAlertModifier*>(name, Qt::FindDirectChildrenOnly))
+        delete asked;
+    PremiumAlertModifier* alert = premiumAlert(&m_sheet, L("Abandonner la saisie ?"),
+        L("Ce que vous avez saisi dans cette fenêtre sera perdu."), L("Abandonner"), true,
+        QStringLiteral("exclamationmark.triangle.fill"), true, std::move(close));
+    alert->setObjectName(name);
+    alert->setCancelTitle(L("Continuer la saisie"));
+    alert->setPresented(true);
 }
 
 } // namespace tavolin

@@ -2,11 +2,15 @@
 // background, headers drawn in place.
 #pragma once
 
+#include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QEvent;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
@@ -29,6 +33,29 @@ void keepSheetOnScreen(QDialog& sheet);
 // standing in for a screen of another size).
 QRect sheetArea(const QWidget& sheet);
 void setSheetArea(std::optional<QRect> area);
+
+// What the fields of `sheet` hold as typed or chosen (texts, dates, choices, switches), to tell whether
+// anything was typed since a moment.
+QStringList typedState(const QWidget& sheet);
+
+// What a sheet whose close drops what it holds (a payment not recorded) keeps of its fields when it
+// first shows, so that its close asks before dropping what was typed since: typing is never lost by a
+// slip of Escape.
+class TypingGuard : public QObject {
+public:
+    explicit TypingGuard(QDialog& sheet);
+    bool typed() const;
+    // Runs `close` at once when nothing was typed, else once the user says to drop it ("Abandonner");
+    // "Continuer la saisie" keeps the sheet open as it was.
+    void close(std::function<void()> close);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDialog& m_sheet;
+    std::optional<QStringList> m_opened;
+};
 
 // What keepSheetOnScreen does, for a free area `available` given in screen coordinates.
 void fitSheetToScreen(QDialog& sheet, const QRect& available);

@@ -1,6 +1,7 @@
 #include "UI/StyleKit.h"
 
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -56,6 +57,7 @@ void installStyleKit(QApplication& application)
     registerApplicationFonts();
     application.setFont(styleFont(13));
     refreshStyleSheetsOnPaletteChange(application);
+    installKeyboardAccess(application);
 }
 
 } // namespace tavolin

@@ -6,7 +6,7 @@ class QApplication;
 namespace tavolin {
 
 // Registers the embedded fonts, makes Noto Sans 13 the application font and has the widgets styled by
-// a style sheet follow the desktop's appearance.
+// a style sheet follow the desktop's appearance; installs the keyboard's rules (`installKeyboardAccess`).
 void installStyleKit(QApplication& application);
 
 // Makes widgets styled by a style sheet follow a change of the desktop's palette. Qt fixes the palette

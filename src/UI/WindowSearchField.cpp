@@ -80,11 +80,55 @@ private:
 };
 } // namespace
 
+// Escape empties the field it watches.
+class EscapeEmpties : public QObject {
+public:
+    explicit EscapeEmpties(QLineEdit* field)
+        : QObject(field)
+        , m_field(field)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_field
+            || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || m_field->text().isEmpty())
+            return false;
+        // Before anything else (a sheet, the window) may take it.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return false;
+        }
+        m_field->clear();
+        return true;
+    }
+
+private:
+    QLineEdit* m_field;
+};
+
 void styleRoundedField(QLineEdit* field)
 {
     if (!field->findChild<QObject*>(QStringLiteral("tavolin-rounded-field"), Qt::FindDirectChildrenOnly))
         new RoundedFieldLook(field);
     RoundedFieldLook::apply(field);
+}
+
+void addSearchKeys(QLineEdit* field)
+{
+    new EscapeEmpties(field);
+    // The shortcut hangs on the field itself, which is shown wherever it is placed.
+    auto* find = new QShortcut(QKeySequence::Find, field);
+    find->setContext(Qt::WindowShortcut);
+    QObject::connect(find, &QShortcut::activated, field, [field] {
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
 }
 
 WindowSearchField::WindowSearchField(const QString& prompt, QMargins margins, QWidget* parent)
@@ -102,17 +146,9 @@ WindowSearchField::WindowSearchField(const QString& prompt, QMargins margins, QW
     styleRoundedField(m_edit);
     m_edit->addAction(paletteSymbolImage(QStringLiteral("magnifyingglass"), Palette::secondary()),
         QLineEdit::LeadingPosition);
-    m_edit->installEventFilter(this);
     layout->addWidget(m_edit);
     connect(m_edit, &QLineEdit::textChanged, this, &WindowSearchField::textChanged);
-
-    // The shortcut hangs on the field itself, which is shown wherever it is placed.
-    auto* find = new QShortcut(QKeySequence::Find, m_edit);
-    find->setContext(Qt::WindowShortcut);
-    connect(find, &QShortcut::activated, this, [this] {
-        m_edit->setFocus(Qt::ShortcutFocusReason);
-        m_edit->selectAll();
-    });
+    addSearchKeys(m_edit);
 }
 
 WindowSearchField::~WindowSearchField()
@@ -139,24 +175,6 @@ bool WindowSearchField::event(QEvent* event)
         // The screen reaches its window after it is built: look again once it is shown there.
         QTimer::singleShot(0, this, &WindowSearchField::applyPlacement);
     return QWidget::event(event);
-}
-
-bool WindowSearchField::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_edit
-        && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !m_edit->text().isEmpty()) {
-            // Escape empties the search before anything else (a sheet, the window) may take it.
-            if (event->type() == QEvent::ShortcutOverride) {
-                event->accept();
-                return false;
-            }
-            m_edit->clear();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void WindowSearchField::leaveToolbar()

@@ -14,6 +14,10 @@ namespace tavolin {
 // The rounded, bordered look of a free-standing text field, the search field's own.
 void styleRoundedField(QLineEdit* field);
 
+// The keys of a section's search field: Ctrl+F anywhere in its window puts the cursor in it, the text
+// selected; Escape in it empties it before anything else (a sheet, the window) takes the key.
+void addSearchKeys(QLineEdit* field);
+
 class WindowSearchField : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +37,6 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyPlacement();

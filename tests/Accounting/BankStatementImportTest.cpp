@@ -3,12 +3,14 @@
 #include "../Office/OfficeTestSupport.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -143,7 +145,14 @@ TEST_F(BankStatementImportTest, AFileThatIsNoTextOrTooLargeIsRefusedBeforeItIsPa
                            "période plus courte.")},
         {folder.filePath(QStringLiteral("absent.csv")), QStringLiteral("Fichier illisible.")},
     };
-    for (const auto& [path, message] : refused) {
+    // A device, a pipe or a folder is refused before anything is read from it.
+    const tavolin::testing::SpecialFiles special;
+    std::vector<std::pair<QString, QString>> refusedUnread(std::begin(refused), std::end(refused));
+    for (const auto& [what, path] : special.all())
+        refusedUnread.push_back({path,
+            QStringLiteral("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le "
+                           "disque.")});
+    for (const auto& [path, message] : refusedUnread) {
         const auto table = BankStatementImport::readTable(path);
         ASSERT_FALSE(table) << path.toStdString();
         EXPECT_EQ(table.error(), message) << path.toStdString();

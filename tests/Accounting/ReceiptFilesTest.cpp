@@ -5,6 +5,7 @@
 #include "Foundation/HeifImages.h"
 #include "Installed.h"
 #include "ReceiptSamples.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -118,4 +119,12 @@ TEST(ReceiptFiles, AFileIsReadWholeWithinTheLimitOrSaysWhyNot)
     const auto absent = ReceiptFiles::read(folder.filePath(QStringLiteral("absent.pdf")));
     ASSERT_FALSE(absent);
     EXPECT_FALSE(absent.error().message().isEmpty());
+
+    // A device, a pipe or a folder dropped or chosen is refused before anything is read from it.
+    const tavolin::testing::SpecialFiles special;
+    for (const auto& [what, path] : special.all()) {
+        const auto refused = ReceiptFiles::read(path);
+        ASSERT_FALSE(refused) << what;
+        EXPECT_EQ(refused.error().message(), QStringLiteral("ce n'est pas un fichier ordinaire")) << what;
+    }
 }

@@ -26,6 +26,9 @@
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -128,6 +131,23 @@ struct UserStore {
             .filter(QRegularExpression(QStringLiteral("\\d$")));
     }
 };
+
+// The menu items that can be chosen: without the data open, only those that run without it.
+QStringList enabledMenuItems(const QMainWindow& window)
+{
+    QStringList items;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        if (!menu->menu()) continue;
+        for (const QAction* item : menu->menu()->actions())
+            if (!item->isSeparator() && item->isEnabled()) items << item->text();
+    }
+    return items;
+}
+
+const QStringList runWithoutTheData{QStringLiteral("Restaurer une sauvegarde…"),
+    QStringLiteral("Ouvrir un export chiffré…"), QStringLiteral("Quitter"),
+    QStringLiteral("Fenêtre principale"), QStringLiteral("Assistance"),
+    QStringLiteral("Questions fréquentes"), QStringLiteral("Rechercher les mises à jour…")};
 
 } // namespace
 
@@ -353,6 +373,7 @@ TEST(DamagedStoreScreen, TheFileMenusRestoreOpensTheChooserOrSaysWhyNot)
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->adviceLabel()->text(), failure.advice());
         EXPECT_EQ(screen->restoreButton() != nullptr, replaceable);
+        EXPECT_EQ(enabledMenuItems(*user.app->window()), runWithoutTheData);
 
         QAction* restore = user.app->window()->menus()->action(QStringLiteral("Restaurer une sauvegarde…"));
         ASSERT_NE(restore, nullptr);
@@ -394,6 +415,7 @@ TEST(DamagedStoreScreen, ABackupChosenOnceTheRunFoundTheDamageTakesThePlaceAtThe
     ASSERT_TRUE(QTest::qWaitFor([&] { return user.screen() != nullptr; }, 10'000));
     DamagedStoreScreen* screen = user.screen();
     ASSERT_NE(screen->restoreButton(), nullptr);
+    EXPECT_EQ(enabledMenuItems(*user.app->window()), runWithoutTheData);
 
     user.app->window()->menus()->action(QStringLiteral("Restaurer une sauvegarde…"))->trigger();
     QApplication::processEvents();

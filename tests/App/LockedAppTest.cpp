@@ -316,7 +316,11 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
             QStringLiteral("tavolin-boutique://connectee?etat=1&password=ab%20cd")},
         {ShortcutAction::newInvoice, {}}, {ShortcutAction::openForecast, {}}};
     ASSERT_TRUE(SingleInstance::sendToRunningInstance(verbs, program.folders.path("socket/tavolin.socket")));
-    EXPECT_TRUE(waitUntil([&] { return program.app().gate().waitingCount() == verbs.size(); }));
+    // The shop's answer waits in the gate itself, for the sheet that waits for it; the others wait for the
+    // window too.
+    const auto waiting
+        = [&] { return program.app().gate().waitingCount() + program.app().outsideActions().waitingCount(); };
+    EXPECT_TRUE(waitUntil([&] { return waiting() == verbs.size(); }));
     spin(100);
 
     EXPECT_EQ(modals.opened, QStringList());
@@ -338,7 +342,7 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
     program.unlockFrom(*program.app().window()->rootView()->lockOverlay());
     ASSERT_FALSE(program.app().lock().isLocked());
     EXPECT_TRUE(waitUntil([&] { return navigation.section() == AppSection::forecast; }));
-    EXPECT_EQ(program.app().gate().waitingCount(), 0);
+    EXPECT_EQ(waiting(), 0);
     EXPECT_EQ(callbacks.count(), 1);
     EXPECT_TRUE(program.window().findChild<QToolBar*>(QStringLiteral("premiumHeaderToolbar"))->isEnabled());
     for (QAction* action : menuActions(*window.menuBar()))

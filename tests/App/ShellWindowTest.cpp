@@ -106,7 +106,7 @@ TEST(ShellWindow, TheMainWindowRoutesEverySectionToItsScreen)
     ShellFixture fixture;
     MainWindow& window = *fixture.app->window();
     EXPECT_EQ(window.objectName(), QStringLiteral("main"));
-    EXPECT_EQ(window.minimumSize(), QSize(1040, 680));
+    EXPECT_EQ(window.minimumSize(), MainWindow::minimumFor(window.screen()->availableGeometry()));
     QTreeWidget& sidebar = *fixture.root().sidebar();
     EXPECT_EQ(sidebar.topLevelItemCount(), 19 + 5);
     EXPECT_FALSE(sidebarRows(sidebar).contains(QStringLiteral("Immobilisations")));
@@ -406,8 +406,24 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
     EXPECT_LE(first.width(), 1920);
     EXPECT_LE(first.height(), 1050);
     EXPECT_GE(first.width(), MainWindow::minimumWithStore.width());
-    // A screen smaller than the window's minimum gives the minimum.
-    EXPECT_EQ(MainWindow::firstSize(QRect(0, 0, 800, 600)), MainWindow::minimumWithStore);
+    // On a small laptop's screen, and smaller ones, the window opens at its minimum, bounded by the
+    // screen: with its title bar and borders it stays inside the screen's free area.
+    const struct {
+        QRect available;
+        QSize first;
+    } small[] = {
+        {QRect(0, 0, 1024, 600), QSize(1000, 560)},
+        {QRect(0, 32, 1024, 568), QSize(1000, 528)}, // under a desktop's top bar
+        {QRect(0, 0, 800, 600), QSize(784, 560)},
+    };
+    for (const auto& screen : small) {
+        EXPECT_EQ(MainWindow::firstSize(screen.available), screen.first) << screen.available.height();
+        EXPECT_EQ(MainWindow::minimumFor(screen.available), screen.first) << screen.available.height();
+        const QSize frame = screen.first + MainWindow::decorationAllowance;
+        EXPECT_LE(frame.width(), screen.available.width());
+        EXPECT_LE(frame.height(), screen.available.height());
+    }
+    EXPECT_EQ(MainWindow::minimumFor(QRect(0, 0, 1920, 1050)), MainWindow::minimumWithStore);
 
     tavolin::testing::InMemoryApp program;
     program.app->showMainWindow();

@@ -1,10 +1,12 @@
-// Every screen at the smallest size the window allows, in each of the four languages: its
-// one-line texts and its buttons show whole.
+// Every screen at the smallest size the window is made for (a small laptop's screen), in each of the four
+// languages: its one-line texts and its buttons show whole, and nothing lies out of reach beyond the
+// window or in a form that scrolls sideways.
 #include "Accounting/Declarations/views/DeclarationsView.h"
 #include "App/RootView.h"
 #include "App/TavolinApp.h"
 #include "BusinessUnderWay.h"
 #include "Foundation/AppLanguage.h"
+#include "OutOfReach.h"
 #include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
@@ -69,7 +71,7 @@ QStringList cutTexts(QWidget* screen)
 
 } // namespace
 
-TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsAndButtonsWholeInEveryLanguage)
+TEST(SmallestWindow, EveryScreenShowsItsTextsWholeAndNothingOutOfReachInEveryLanguage)
 {
     for (const AppLanguage language : AppLanguage::allCases()) {
         AppLanguage::Override bound(language);
@@ -81,7 +83,7 @@ TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsAndButtonsWholeInEveryLangua
         program.app->showMainWindow();
         MainWindow& window = *program.app->window();
         window.rootView()->animateSections = false;
-        window.resize(window.minimumSize());
+        window.resize(MainWindow::minimumWithStore);
         QApplication::processEvents();
         for (const AppSection section : allCases<AppSection>()) {
             program.app->navigation()->setSection(section);
@@ -102,6 +104,9 @@ TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsAndButtonsWholeInEveryLangua
             window.grab().save(tavolin::testing::galleryPath(
                 QStringLiteral("smallest-%1-%2.png").arg(language.rawValue(), name)));
             EXPECT_EQ(cutTexts(screen), QStringList()) << name.toStdString();
+            EXPECT_EQ(tavolin::testing::beyondTheWindow(window), QStringList()) << name.toStdString();
+            EXPECT_EQ(tavolin::testing::squeezedTexts(window), QStringList()) << name.toStdString();
+            EXPECT_EQ(tavolin::testing::twoDigitYears(window), QStringList()) << name.toStdString();
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "App/StartupMaintenance.h"
 
 #include "../Store/RawStore.h"
+#include "Accounting/Bank/BankStatementImport.h"
 #include "App/ShellStore.h"
 #include "App/StoreShellStore.h"
 #include "Foundation/Coding.h"
 #include "Foundation/UserDefaults.h"
+#include "Model/BankTransaction.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
@@ -12,6 +14,7 @@
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "Model/Schema.h"
+#include "Model/ServiceLink.h"
 #include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
@@ -43,6 +46,7 @@ struct MaintenanceFixture {
     {
         StartupTasks tasks = StartupTasks::none();
         tasks.seedDefaultLinks = [this] { log << QStringLiteral("links"); };
+        tasks.nameBankAccount = [this] { log << QStringLiteral("bank"); };
         tasks.preloadPostalCodes = [this] { log << QStringLiteral("postal"); };
         tasks.importAttachmentFiles = [this] {
             log << QStringLiteral("attachments");
@@ -121,8 +125,8 @@ TEST(StartupMaintenance, StartUpRunsEveryStepInOrder)
     EXPECT_TRUE(fixture.maintenance->isBusy());
     settle(*fixture.maintenance);
     EXPECT_EQ(fixture.log,
-        (QStringList{
-            "links", "postal", "attachments", "cleanup", "invoices", "expenses", "reminders", "search"}));
+        (QStringList{"links", "bank", "postal", "attachments", "cleanup", "invoices", "expenses", "reminders",
+            "search"}));
     EXPECT_EQ(
         fixture.store.company().discountText, QStringLiteral("Escompte pour paiement anticipé : néant"));
     // The new wording is saved at once, not left for a save that may never come.
@@ -163,7 +167,7 @@ TEST(StartupMaintenance, AFailedSaveOfTheUpkeepIsReported)
     EXPECT_EQ(failed.at(0).first().toString(), QStringLiteral("Le disque est plein."));
     EXPECT_EQ(failed.at(1).first().toString(), QStringLiteral("Le fichier est en lecture seule."));
     // The other steps still ran.
-    EXPECT_EQ(fixture.log.size(), 8);
+    EXPECT_EQ(fixture.log.size(), 9);
 }
 
 TEST(StartupMaintenance, TheStepsAfterACleanUpThatEndsLaterWaitForIt)
@@ -175,7 +179,7 @@ TEST(StartupMaintenance, TheStepsAfterACleanUpThatEndsLaterWaitForIt)
     fixture.maintenance->runStartupMaintenance();
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
     tavolin::testing::spin(50);
-    EXPECT_EQ(fixture.log, (QStringList{"links", "postal", "attachments", "cleanup"}));
+    EXPECT_EQ(fixture.log, (QStringList{"links", "bank", "postal", "attachments", "cleanup"}));
     EXPECT_TRUE(fixture.maintenance->isBusy());
 
     // Its failure is reported as any other, and the steps go on in their order.
@@ -184,8 +188,8 @@ TEST(StartupMaintenance, TheStepsAfterACleanUpThatEndsLaterWaitForIt)
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.at(0).first().toString(), QStringLiteral("Le disque est plein."));
     EXPECT_EQ(fixture.log,
-        (QStringList{
-            "links", "postal", "attachments", "cleanup", "invoices", "expenses", "reminders", "search"}));
+        (QStringList{"links", "bank", "postal", "attachments", "cleanup", "invoices", "expenses", "reminders",
+            "search"}));
 
     // A return to the window while the clean-up still looks queues behind it, each step once.
     fixture.log.clear();
@@ -401,6 +405,43 @@ TEST(StartupTasks, AReturnToTheWindowWorksOnlyOnWhatIsDue)
     EXPECT_EQ(calendar.day(made.first()->issueDate()), QDate(2026, 3, 15));
     EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(context.revision(EntityKind::expense), 0u);
+}
+
+// What the first start makes is in its language: the built-in links' headings and descriptions, and the
+// bank account's name. A store whose movements were filed under the French default keeps that name.
+TEST(StartupTasks, TheFirstStartMakesItsLinksAndBankAccountInItsLanguage)
+{
+    AppLanguage::Override german(AppLanguage::german);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        ShellOnFile program(path);
+        program.shell.runStartupMaintenance();
+        settle(program.shell);
+        StoreContext& context = *program.store.storeContext();
+        const QList<ServiceLink*> links = context.fetch<ServiceLink>({}, ascending(&ServiceLink::order));
+        ASSERT_EQ(links.size(), 8);
+        EXPECT_EQ(links[0]->category(), QStringLiteral("Behörden"));
+        EXPECT_EQ(links[0]->details(), QStringLiteral("Umsatzmeldung und Zahlung der Sozialbeiträge"));
+        EXPECT_EQ(links[4]->name(), QStringLiteral("Öffentlicher Unternehmenseintrag"));
+        EXPECT_EQ(links[7]->category(), QStringLiteral("Werkzeuge"));
+        EXPECT_FALSE(context.hasChanges());
+        EXPECT_EQ(BankStatementImport::accountName(program.defaults), QStringLiteral("Geschäftskonto"));
+    }
+
+    QTemporaryDir other;
+    const QString imported = other.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(imported));
+        context->create<BankTransaction>(
+            QStringLiteral("Compte professionnel"), Instant{86400}, QStringLiteral("VIR CLIENT"), 1200);
+        ASSERT_TRUE(context->save());
+    }
+    ShellOnFile program(imported);
+    program.shell.runStartupMaintenance();
+    settle(program.shell);
+    EXPECT_FALSE(program.defaults.contains(QString::fromLatin1(BankStatementImport::accountNameKey)));
+    EXPECT_EQ(BankStatementImport::accountName(program.defaults), QStringLiteral("Compte professionnel"));
 }
 
 // A recurring expense that fell due is made at the next return to the window that can save it, once

@@ -6,6 +6,7 @@
 #include "Data/BackupService.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
@@ -339,6 +340,36 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     ASSERT_TRUE(document);
     EXPECT_EQ(CountText::joined(*document), QStringLiteral("2 clients · 1 mémo"));
     EXPECT_TRUE(temporary.left().isEmpty()) << "the staged file stayed after its request";
+}
+
+// The worker has handed its file over when the cancel comes (a busy machine kept the window's thread
+// from taking it): the file, unencrypted, is gone when the sheet says the backup is cancelled, not once
+// the last copy of the worker's result goes, which may be the worker's own, much later.
+TEST(BackupSheets, ACancelAfterTheWorkerHandedItsFileOverRemovesTheFileAtOnce)
+{
+    QTemporaryDir folder;
+    auto context = std::move(*StoreContext::open(folder.filePath(QStringLiteral("Zurevi.store"))));
+    context->create<Client>(QStringLiteral("Boulangerie Martin"));
+    ExportCenter::shared().setPending(std::nullopt);
+    const OwnTemporaryFolder temporary;
+    BackupSaveSheet save(*context);
+    save.show();
+    QStringList leftWhenCancelled{QStringLiteral("(no cancel)")};
+    QObject::connect(&save, &BackupSaveSheet::cancelled, [&] {
+        leftWhenCancelled = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    });
+    QSignalSpy cancelled(&save, &BackupSaveSheet::cancelled);
+    save.saveButton()->click();
+    // The worker ends, its result waiting for the window's thread, which the cancel reaches first.
+    ASSERT_TRUE(waitForWorkersToEnd(20'000));
+    ASSERT_FALSE(QDir(temporary.path()).isEmpty()) << "the worker left no file to hand over";
+    save.cancelButton()->click();
+    ASSERT_TRUE(cancelled.wait(20'000));
+    EXPECT_TRUE(leftWhenCancelled.isEmpty())
+        << "cancelled with " << leftWhenCancelled.join(u' ').toStdString();
+    EXPECT_TRUE(temporary.left().isEmpty());
+    EXPECT_FALSE(ExportCenter::shared().pending());
+    EXPECT_FALSE(save.isWorking());
 }
 
 // A temporary folder the backup cannot be written into (a full disk fails the same way, see

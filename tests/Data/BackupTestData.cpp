@@ -248,7 +248,7 @@ std::shared_ptr<const ChosenBackup> chosenFile(const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return nullptr;
     file.close();
-    return ChosenBackup::open(path);
+    return ChosenBackup::open(path).value_or(nullptr);
 }
 
 } // namespace tavolin::testing

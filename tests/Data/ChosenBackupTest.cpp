@@ -104,7 +104,7 @@ std::unique_ptr<RestoreSheet> sheetFor(
     const QString& path, StoreContext& target, UserDefaults& defaults, const QString& password = {})
 {
     BackupFile chosen;
-    chosen.file = ChosenBackup::open(path);
+    chosen.file = ChosenBackup::open(path).value_or(nullptr);
     if (!chosen.file) return nullptr;
     chosen.name = QStringLiteral("Tavolin.tavolinbackup");
     auto sheet = std::make_unique<RestoreSheet>(chosen, target, defaults, nullptr);
@@ -280,7 +280,7 @@ TEST(ChosenBackup, AFileWrittenAfterItWasChosenIsRefusedAsDamaged)
             ASSERT_TRUE(writeFile(file, good));
             makeOlder(file);
             BackupFile chosen;
-            chosen.file = ChosenBackup::open(file);
+            chosen.file = ChosenBackup::open(file).value_or(nullptr);
             ASSERT_TRUE(chosen.file);
             if (beforePreview) {
                 ASSERT_TRUE(sample.change(file));

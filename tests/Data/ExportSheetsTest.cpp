@@ -3,11 +3,16 @@
 #include "Data/views/ExportSheets.h"
 
 #include "Data/Export/ExportService.h"
+#include "Data/views/BackupSheets.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Shell/ExportCenter.h"
+#include "SpecialFiles.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,4 +122,35 @@ TEST(DecryptExportSheet, WrongPasswordStaysOpenAndTheRightOneOffersTheContentByI
 }
 
 } // namespace
+
+// A device, a pipe or a folder chosen to be opened or restored is refused in words over the window,
+// before anything is read from it: no sheet opens.
+TEST(ChosenFiles, AnExportOrABackupThatIsNoRegularFileIsRefusedBeforeItIsRead)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    const tavolin::testing::SpecialFiles special;
+    auto context = StoreContext::inMemory();
+    MemoryDefaults defaults;
+    for (const auto& [what, path] : special.all()) {
+        const QString name = QFileInfo(path).fileName();
+        QWidget window;
+        BackupPresenter presenter(&window, context.get(), defaults, nullptr, [] {});
+        presenter.choose(path);
+        EXPECT_EQ(presenter.restoreSheet(), nullptr) << what;
+        EXPECT_FALSE(BackupCenter::shared().file()) << what;
+        EXPECT_EQ(DataExportActions::openEncryptedExport(&window, path), nullptr) << what;
+        QStringList said;
+        for (const QLabel* message : window.findChildren<QLabel*>(QStringLiteral("alertMessage")))
+            said << message->text();
+        EXPECT_EQ(said,
+            (QStringList{QStringLiteral("« %1 » n'est pas un fichier ordinaire : choisissez une sauvegarde "
+                                        "enregistrée sur le disque.")
+                             .arg(name),
+                QStringLiteral("« %1 » n'est pas un fichier ordinaire : choisissez un export enregistré sur "
+                               "le disque.")
+                    .arg(name)}))
+            << what;
+    }
+}
+
 } // namespace tavolin

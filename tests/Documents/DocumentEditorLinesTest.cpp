@@ -58,7 +58,9 @@ TEST(DiscountEntry, ReadsWhatTheLineCanStoreAsTypedAndRefusesTheRest)
         {"%", 0},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(DiscountEntry::read(QString::fromUtf8(each.text)), each.expected) << each.text;
+        EXPECT_EQ(DiscountEntry::read(QString::fromUtf8(each.text), QLocale(QStringLiteral("fr_FR"))),
+            each.expected)
+            << each.text;
 }
 
 TEST(DiscountEntry, TheFieldShowsTheStoredValueInTheInterfaceLocale)
@@ -71,19 +73,27 @@ TEST(DiscountEntry, TheFieldShowsTheStoredValueInTheInterfaceLocale)
     EXPECT_EQ(DiscountEntry::text(10000, french), QStringLiteral("100"));
     // What is shown reads back as what is stored.
     for (qint64 stored : {1, 5, 99, 1000, 1234, 9999, 10000})
-        EXPECT_EQ(DiscountEntry::read(DiscountEntry::text(stored, french)), stored);
+        EXPECT_EQ(DiscountEntry::read(DiscountEntry::text(stored, french), french), stored);
 }
 
-TEST(EditorLines, LineAmountsRoundHalfAwayFromZeroAndKeepTheFrenchFormat)
+TEST(EditorLines, LineAmountsRoundHalfAwayFromZeroAndReadAsTheDocumentPrintsThem)
 {
     EXPECT_EQ(line(1500, 1999).netCents(), 2999);
     EXPECT_EQ(line(1500, 1999, 1000).discountCents(), 300);
     EXPECT_EQ(line(1500, 1999, 1000).netCents(), 2699);
     EXPECT_EQ(line(1500, -1999).netCents(), -2999);
-    EXPECT_EQ(EditorLines::lineAmountText(line(1500, 1999, 1000), QStringLiteral("EUR")),
-        QStringLiteral("26,99\u00A0€"));
-    EXPECT_EQ(EditorLines::lineAmountText(
-                  line(1000000, std::numeric_limits<qint64>::max() / 10), QStringLiteral("EUR")),
+    // The interface speaks French; the amount follows the document's language.
+    const struct {
+        AppLanguage language;
+        const char* expected;
+    } cases[] = {{AppLanguage::french, "1\u202F234,50\u00A0€"}, {AppLanguage::english, "€1,234.50"},
+        {AppLanguage::spanish, "1234,50\u00A0€"}, {AppLanguage::german, "1.234,50\u00A0€"}};
+    for (const auto& test : cases)
+        EXPECT_EQ(EditorLines::lineAmountText(line(1000, 123450), QStringLiteral("EUR"), test.language),
+            QString::fromUtf8(test.expected))
+            << test.language.rawValue().toStdString();
+    EXPECT_EQ(EditorLines::lineAmountText(line(1000000, std::numeric_limits<qint64>::max() / 10),
+                  QStringLiteral("EUR"), AppLanguage::french),
         QStringLiteral("—"));
 }
 

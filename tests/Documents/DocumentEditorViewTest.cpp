@@ -173,6 +173,71 @@ TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotSto
     EXPECT_EQ(editor.totalLabels()[0]->text(), QStringLiteral("Total"));
 }
 
+// Under an English interface, a German document's editor shows every figure as the German page prints
+// it (the lines, their fields and the totals), its unit words too, with the interface's words around
+// them; another language chosen for the document changes them all.
+TEST_F(EditorScreen, EveryFigureAndUnitReadsAsTheDocumentPrintsItInItsLanguage)
+{
+    AppLanguage::Override english(AppLanguage::english);
+    setPrintLanguage(*quote, AppLanguage::german);
+    DocumentLine line;
+    line.label = QStringLiteral("Beratung");
+    line.quantityMilli = 2000;
+    line.unit = QStringLiteral("unité");
+    line.unitPriceCents = 123450;
+    line.discountBP = 1250;
+    line.vatRateBP = 2000;
+    quote->setLines({line});
+    DocumentEditor editor(quote, context.get());
+    editor.resize(1100, 900);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QApplication::processEvents();
+    const auto shownTexts = [&editor] {
+        QStringList texts;
+        for (QLabel* label : editor.totalLabels())
+            texts << label->text();
+        return texts;
+    };
+
+    ASSERT_EQ(editor.lineRows().size(), 1);
+    LineEditorRow* row = editor.lineRows().first();
+    EXPECT_EQ(row->quantityField()->text(), QStringLiteral("2"));
+    EXPECT_EQ(row->unitField()->text(), QStringLiteral("Stk."));
+    EXPECT_EQ(row->priceField()->text(), QStringLiteral("1234,50"));
+    EXPECT_EQ(row->discountField()->text(), QStringLiteral("12,5"));
+    // 2 × 1 234,50 = 2 469,00, less 12,5 % (308,625, rounded to 308,63), then 20 % of VAT.
+    EXPECT_EQ(row->amountLabel()->text(), QStringLiteral("2.160,37\u00A0€"));
+    EXPECT_EQ(shownTexts(),
+        QStringList({QStringLiteral("Total excl. VAT 2.160,37\u00A0€"), QString(),
+            QStringLiteral("VAT 20\u00A0% 432,07\u00A0€"), QString(), QStringLiteral("Total incl. VAT"),
+            QStringLiteral("2.592,44\u00A0€")}));
+    // Typed as shown: a German price.
+    type(row->priceField(), QStringLiteral("99,5"));
+    EXPECT_EQ(quote->lines().at(0).unitPriceCents, 9950);
+    type(row->discountField(), QStringLiteral("7,5"));
+    EXPECT_EQ(quote->lines().at(0).discountBP, 750);
+    // What the user typed as the unit stays as typed in the line, and shows as printed once left.
+    type(row->unitField(), QStringLiteral("heures"));
+    row->designationField()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(quote->lines().at(0).unit, QStringLiteral("heures"));
+    EXPECT_EQ(row->unitField()->text(), QStringLiteral("Std."));
+    grab(editor, QStringLiteral("document-editor-german-document.png"));
+
+    PremiumPicker* language = editor.languagePicker();
+    ASSERT_TRUE(language);
+    choose(language, QVariant(QStringLiteral("en")));
+    QApplication::processEvents();
+    row = editor.lineRows().first();
+    EXPECT_EQ(row->priceField()->text(), QStringLiteral("99.50"));
+    EXPECT_EQ(row->unitField()->text(), QStringLiteral("hours"));
+    // 2 × 99.50 = 199.00, less 7.5 % (14.925, rounded to 14.93).
+    EXPECT_EQ(row->amountLabel()->text(), QStringLiteral("€184.07"));
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral("Total excl. VAT €184.07")))
+        << shownTexts().join(u'|').toStdString();
+}
+
 // The rows below the first screenful come one per turn after the form shows: one asked for before its
 // turn is made at once and takes typing, rows come in the lines' order, and a form closed before they
 // came leaves nothing planned behind.

@@ -1,10 +1,12 @@
 #include "Foundation/AppLanguage.h"
 
+#include "Foundation/FileDefaults.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -82,24 +84,36 @@ TEST(Bootstrap, ReconcilesTheStoredChoiceWithThePerApplicationList)
 {
     struct Case {
         const char* name;
-        std::optional<QString> stored, perApplication, marker, preferred;
+        std::optional<QString> stored, perApplication, marker;
+        QStringList desktop;
         AppLanguage chosen;
         bool writesAppleLanguages;
     };
     using S = QString;
+    using Desktop = QStringList;
     const QList<Case> cases{
         {"new per-application entry wins", S("fr"), S("de"), {}, {}, AppLanguage::german, true},
         {"entry equal to marker keeps stored", S("en"), S("de"), S("de"), {}, AppLanguage::english, true},
-        {"everything agrees", S("es"), S("es"), S("es"), {}, AppLanguage::spanish, false},
-        {"entry removed follows preferred", S("fr"), {}, S("de"), S("en"), AppLanguage::english, true},
-        {"nothing to reconcile", S("de"), {}, {}, S("en"), AppLanguage::german, true},
+        {"everything agrees", S("es"), S("es"), S("es"), Desktop{"de-DE"}, AppLanguage::spanish, false},
+        {"entry removed follows the desktop", S("fr"), {}, S("de"), Desktop{"en-US"}, AppLanguage::english,
+            true},
+        {"entry removed, no desktop languages", S("es"), {}, S("es"), {}, AppLanguage::spanish, true},
+        {"a stored choice outlives the desktop's", S("de"), {}, {}, Desktop{"en"}, AppLanguage::german, true},
         {"stored locale code is normalised", S("en-US"), {}, {}, {}, AppLanguage::english, true},
         {"unknown entry keeps stored", S("es"), S("it-IT"), {}, {}, AppLanguage::spanish, true},
+        // A first start: nothing stored.
+        {"first start in German", {}, {}, {}, Desktop{"de-DE", "de"}, AppLanguage::german, true},
+        {"first start takes the first of the four", {}, {}, {}, Desktop{"it-IT", "es-ES", "en-GB"},
+            AppLanguage::spanish, true},
+        {"first start on an English desktop", {}, {}, {}, Desktop{"en-US"}, AppLanguage::english, true},
+        {"first start with no language of the four", {}, {}, {}, Desktop{"C", "pt-BR"}, AppLanguage::french,
+            true},
+        {"first start without desktop languages", {}, {}, {}, {}, AppLanguage::french, true},
     };
     for (const Case& c : cases) {
         MemoryDefaults defaults = defaultsWith(c.stored, c.perApplication, c.marker);
         const QVariantMap before = defaults.values();
-        EXPECT_EQ(AppLanguage::bootstrap(defaults, bundle, c.preferred), c.chosen) << c.name;
+        EXPECT_EQ(AppLanguage::bootstrap(defaults, bundle, c.desktop), c.chosen) << c.name;
         EXPECT_EQ(defaults.value(QStringLiteral("appLanguage")), c.chosen.rawValue()) << c.name;
         if (c.writesAppleLanguages) {
             EXPECT_EQ(defaults.value(appleLanguages), QStringList{c.chosen.rawValue()}) << c.name;
@@ -108,6 +122,45 @@ TEST(Bootstrap, ReconcilesTheStoredChoiceWithThePerApplicationList)
             EXPECT_EQ(defaults.values(), before) << c.name;
         }
     }
+}
+
+// The choice of a first start, read again at the next start from the settings file as text: it stays
+// whatever the desktop speaks then.
+TEST(Bootstrap, TheFirstStartsChoiceIsKeptAtTheNextStartWhateverTheDesktopSays)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavolin.conf"));
+    {
+        FileDefaults first(path);
+        EXPECT_EQ(AppLanguage::bootstrap(first, bundle, {QStringLiteral("de_DE")}), AppLanguage::german);
+        ASSERT_TRUE(first.sync());
+    }
+    FileDefaults next(path);
+    EXPECT_EQ(AppLanguage::bootstrap(next, bundle, {QStringLiteral("en_US")}), AppLanguage::german);
+    // The user's own choice, made later in the preferences, outlives the desktop's too.
+    AppLanguage::setCurrent(AppLanguage::spanish, next);
+    ASSERT_TRUE(next.sync());
+    FileDefaults after(path);
+    EXPECT_EQ(AppLanguage::bootstrap(after, bundle, {QStringLiteral("de_DE")}), AppLanguage::spanish);
+}
+
+TEST(DesktopLanguage, IsTheFirstOfTheFourInTheDesktopsList)
+{
+    const struct {
+        QStringList desktop;
+        AppLanguage expected;
+    } cases[] = {
+        {{"de-DE", "de", "en-US"}, AppLanguage::german},
+        {{"es_ES"}, AppLanguage::spanish},
+        {{"it-IT", "en-GB"}, AppLanguage::english},
+        {{"fr-CA"}, AppLanguage::french},
+        {{"C"}, AppLanguage::french},
+        {{"POSIX", "nl-NL"}, AppLanguage::french},
+        {{}, AppLanguage::french},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(AppLanguage::desktopLanguage(test.desktop), test.expected)
+            << test.desktop.join(u',').toStdString();
 }
 
 TEST(Lookup, FallsBackToTheFrenchSourceText)

@@ -49,3 +49,24 @@ TEST(Countries, NamesAreOfferedInTheLanguagesAlphabeticalOrder)
         french.indexOf(QStringLiteral("Émirats arabes unis")), french.indexOf(QStringLiteral("Espagne")));
     EXPECT_TRUE(countryNames(AppLanguage::spanish).contains(QStringLiteral("Austria")));
 }
+
+TEST(Countries, AStoredCountryIsShownInTheLanguageWhenItNamesOne)
+{
+    const struct {
+        const char* stored;
+        AppLanguage language;
+        const char* shown;
+    } cases[] = {
+        {"France", AppLanguage::german, "Frankreich"},
+        {"France", AppLanguage::french, "France"},
+        {"Deutschland", AppLanguage::spanish, "Alemania"},
+        {"royaume uni", AppLanguage::english, "United Kingdom"},
+        {"AT", AppLanguage::french, "Autriche"},
+        // A text that names no country is shown as stored.
+        {"Atlantide", AppLanguage::german, "Atlantide"},
+        {"", AppLanguage::german, ""},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(countryShown(QString::fromUtf8(test.stored), test.language), QString::fromUtf8(test.shown))
+            << test.stored << " in " << test.language.rawValue().toStdString();
+}

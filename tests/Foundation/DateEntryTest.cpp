@@ -87,6 +87,9 @@ TEST(DateEntry, RefusesWhatReadsAsNoDateOrAsMoreThanOne)
         {"00/12/2026", dayFirst, DateEntryError::notADate},
         {"0", dayFirst, DateEntryError::notADate},
         {"01/12/2026 24:00", withTime, DateEntryError::notADate},
+        // A time the clocks skip that day, when summer time begins (the tests run in Paris).
+        {"29/03/2026 02:30", withTime, DateEntryError::skippedTime},
+        {"290320260230", withTime, DateEntryError::skippedTime},
         {"112026", dayFirst, DateEntryError::notADate}, // 11, month 20
         // More than the field holds.
         {"01/12/2026/4", dayFirst, DateEntryError::notADate},

@@ -3,6 +3,7 @@
 #include "../App/ShellFakes.h"
 #include "App/AppCommands.h"
 #include "App/RootView.h"
+#include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroLayout.h"
@@ -133,6 +134,28 @@ TEST(IntroView, EachIllustrationBuildsItselfFromItsFirstToItsFinalPose)
         }
         painter.end();
         EXPECT_TRUE(strip.save(galleryPath(QStringLiteral("intro-illustration-%1.png").arg(rawValue(step)))));
+    }
+}
+
+// The regimes step names each regime whole in every language, its cards in the illustration's box: a
+// long German or Spanish title takes a second line rather than "…".
+TEST(IntroView, TheRegimeCardsShowTheirTitlesWholeInEveryLanguage)
+{
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        AppLanguage::Override bound(language);
+        const IntroRegimeCardsShown shown = introRegimeCardsShown();
+        EXPECT_FALSE(shown.titleCut) << language.rawValue().toStdString();
+        EXPECT_LE(shown.height, introIllustrationHeight) << language.rawValue().toStdString();
+        QImage picture(QSize(420, 330) * 2, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(244, 240, 255));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(2, 2);
+        painter.translate(40, 40);
+        paintIntroIllustration(painter, IntroStep::regimes, 100, false, false);
+        painter.end();
+        EXPECT_TRUE(
+            picture.save(galleryPath(QStringLiteral("intro-regimes-%1.png").arg(language.rawValue()))));
     }
 }
 

@@ -196,6 +196,30 @@ TEST_F(ClientsScreen, TheCountryFieldOffersTheCountriesOfTheISOList)
     EXPECT_EQ(client->country(), QStringLiteral("Autriche"));
 }
 
+// The form shows the stored country in the interface language, and stores what the user types as typed.
+TEST_F(ClientsScreen, TheCountryIsShownInTheInterfaceLanguageAndStoredAsTyped)
+{
+    AppLanguage::Override german(AppLanguage::german);
+    Client* client = context->create<Client>(QStringLiteral("Wiener Werkstatt"), true);
+    client->setCountry(QStringLiteral("France"));
+    ASSERT_TRUE(context->save());
+    ClientsView view(*context);
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        auto& editor = static_cast<ClientEditor&>(sheet);
+        QLineEdit* country = editor.field("country");
+        EXPECT_EQ(country->text(), QStringLiteral("Frankreich"));
+        type(country, "Espagne");
+        editor.field("name")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(country->text(), QStringLiteral("Spanien"));
+        editor.save();
+    };
+    view.edit(client);
+    EXPECT_EQ(client->country(), QStringLiteral("Espagne"));
+}
+
 TEST_F(ClientsScreen, TheWindowSearchFieldFiltersTheClients)
 {
     context->create<Client>(QStringLiteral("Atelier Dupont"), true);

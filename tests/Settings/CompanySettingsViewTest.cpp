@@ -477,6 +477,27 @@ TEST_F(CompanyScreen, ACardBuiltLaterShowsTheCompanyAsItIsThen)
     EXPECT_NE(form->control(QStringLiteral("shareCapitalCents")), nullptr);
 }
 
+// The company's country shows in the interface language and is stored as typed.
+TEST_F(CompanyScreen, TheCountryShowsInTheInterfaceLanguageAndIsStoredAsTyped)
+{
+    const AppLanguage::Override german(AppLanguage::german);
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    tavolin::testing::settleWhole(*view);
+    auto* country = qobject_cast<QLineEdit*>(view->form()->control(QStringLiteral("country")));
+    ASSERT_NE(country, nullptr);
+    EXPECT_EQ(company->country(), QStringLiteral("France"));
+    EXPECT_EQ(country->text(), QStringLiteral("Frankreich"));
+    country->setFocus();
+    country->selectAll();
+    type(country, QStringLiteral("Belgique"));
+    view->form()->control(QStringLiteral("name"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(company->country(), QStringLiteral("Belgique"));
+    EXPECT_EQ(country->text(), QStringLiteral("Belgien"));
+}
+
 // The cards made after the screen opened speak the language it opened in, whatever the language
 // bound when they come (a new interface language remakes every screen).
 TEST_F(CompanyScreen, TheCardsBuiltLaterKeepTheScreensLanguage)

@@ -1,5 +1,6 @@
 #include "Settings/LogoImport.h"
 
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -124,6 +125,13 @@ TEST(LogoImport, AFileIsReadOnlyWhenItCanBeALogo)
     QTemporaryDir folder;
     EXPECT_EQ(LogoImport::fromFile(folder.filePath(QStringLiteral("absent.png"))).error(),
         LogoImportError::unreadableFile);
+    // A device, a pipe or a folder is refused before anything is read from it.
+    const tavolin::testing::SpecialFiles special;
+    for (const auto& [what, path] : special.all()) {
+        const auto refused = LogoImport::fromFile(path);
+        ASSERT_FALSE(refused) << what;
+        EXPECT_EQ(refused.error(), LogoImportError::notAFile) << what;
+    }
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     const QString path = folder.filePath(QStringLiteral("logo.png"));

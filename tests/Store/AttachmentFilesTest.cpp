@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tavolin;
 
@@ -67,6 +68,9 @@ TEST_F(Receipts, TheStartUpImportMakesOneRecordPerReceiptFileAndSkipsNamesFromOu
     expense(QStringLiteral("recu.pdf"), QStringLiteral("Reçu de mars.pdf"));
     expense(QStringLiteral("recu.pdf")); // the same file: found among the records made in this pass
     expense(QStringLiteral("manquant.pdf"));
+    // A pipe put in the folder under a receipt's name is no receipt: nothing waits for it to be written.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(receipts() + QStringLiteral("/tube.pdf")).constData(), 0600), 0);
+    expense(QStringLiteral("tube.pdf"));
     for (const char* hostile : {"../secret.txt", "/etc/passwd", "..", ".", ".cache", "sous/recu.pdf"})
         expense(QString::fromLatin1(hostile));
     ASSERT_TRUE(context->save());

@@ -13,12 +13,14 @@
 
 namespace tavolin::testing {
 
-// A database opened on a file, closed with the object.
+// A database opened on a file, closed with the object. It waits its turn as another program would: the
+// program writes from threads of its own a moment after a save (the log begun again, the copy of the day).
 class Database {
 public:
     explicit Database(const QString& path, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
     {
         sqlite3_open_v2(path.toUtf8().constData(), &m_handle, flags, nullptr);
+        sqlite3_busy_timeout(m_handle, 5000);
     }
     ~Database() { sqlite3_close_v2(m_handle); }
     Database(const Database&) = delete;

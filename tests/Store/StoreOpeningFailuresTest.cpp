@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,18 +217,44 @@ TEST_F(StoreOpeningFailures, AReplacementLeftWaitingGoesInPlaceAtTheNextOpening)
         EXPECT_EQ((*opened)->context().fetch<Client>().first()->name(), u"Restauré");
         opened->reset();
         EXPECT_FALSE(QFileInfo::exists(StoreCopies::replacementPath(store())));
-        // The bad file and its log are kept beside, under one name or, after a kill, two.
-        const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("Zurevi.store-endommage-*")});
-        ASSERT_FALSE(kept.isEmpty());
-        bool badKept = false;
-        bool logKept = false;
-        for (const QString& name : kept) {
-            badKept = badKept || fileDigest(folder.filePath(name)) == bad;
-            QFile file(folder.filePath(name));
-            logKept = logKept || (file.open(QIODevice::ReadOnly) && file.readAll() == "journal d'avant");
-        }
-        EXPECT_TRUE(badKept) << kept.join(u' ').toStdString();
-        EXPECT_TRUE(logKept) << kept.join(u' ').toStdString();
+        // The bad file and its log are kept beside, under one name, whatever the kill interrupted: a
+        // swap done again keeps the name its link gave, never one more.
+        const QStringList kept = QDir(folder.path()).entryList({QStringLiteral("*endommage*")});
+        ASSERT_EQ(kept.size(), 2) << kept.join(u' ').toStdString();
+        const QString aside = folder.filePath(kept.first());
+        EXPECT_EQ(kept.last(), kept.first() + QStringLiteral("-wal"));
+        EXPECT_EQ(fileDigest(aside), bad);
+        struct stat status { };
+        ASSERT_EQ(::stat(QFile::encodeName(aside).constData(), &status), 0);
+        EXPECT_EQ(status.st_nlink, 1u) << "the bad file has other names";
+        QFile keptLog(aside + QStringLiteral("-wal"));
+        ASSERT_TRUE(keptLog.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptLog.readAll(), "journal d'avant");
+    }
+}
+
+// A restore, or a copy taken back, killed while it wrote its new store beside a file that cannot be
+// opened: that new store (a whole copy of the data) goes at the next start, the file stays as it was.
+TEST_F(StoreOpeningFailures, TheNewStoreOfAKilledRestoreGoesAtTheNextStartThoughTheStoreCannotOpen)
+{
+    makeStore(QStringLiteral("Atelier"));
+    overwriteStart(store(), 8192);
+    const QByteArray bad = fileDigest(store());
+    const QStringList leftovers{StoreCopies::restoreScratchPath(store()),
+        StoreCopies::restoreScratchPath(store()) + QStringLiteral("-journal"),
+        StoreCopies::copyScratchPath(store())};
+    for (const QString& path : leftovers) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64 * 1024, 'x'));
+    }
+    for (int start = 1; start <= 2; ++start) {
+        const auto opened = StoreContainer::open(options());
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.error().error, StoreOpenError::notADatabase);
+        for (const QString& path : leftovers)
+            EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString() << " at start " << start;
+        EXPECT_EQ(fileDigest(store()), bad);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "UI/DateField.h"
 
 #include "DateFieldClicks.h"
+#include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -146,6 +147,8 @@ TEST_F(DateFields, TakeAPartialDateOnLeavingAndRefuseWhatIsNoDate)
         ASSERT_NE(field->typing().refusalNote(), nullptr);
         EXPECT_TRUE(field->typing().refusalNote()->isVisible());
         EXPECT_EQ(field->typing().refusalNote()->text(), field->typing().lastRefusal());
+        // A screen reader reads it with the field.
+        EXPECT_EQ(field->accessibleDescription(), field->typing().lastRefusal());
     }
     EXPECT_EQ(field->typing().lastRefusal(),
         QStringLiteral(
@@ -188,6 +191,14 @@ TEST_F(DateFields, EnterAndTabTakeTheTypingAndEscapeTakesItBack)
     clickAndType(*moment, 3, "01/12/2026 18");
     clickInto(*next);
     EXPECT_EQ(moment->dateTime(), QDateTime(QDate(2026, 12, 1), QTime(18, 0)));
+
+    // A time the clocks skip when summer time begins (the tests run in Paris) is said to be one.
+    clickAndType(*moment, 0, "29/03/2026 02:30");
+    clickInto(*next);
+    EXPECT_EQ(moment->dateTime(), QDateTime(QDate(2026, 12, 1), QTime(18, 0)));
+    EXPECT_EQ(moment->typing().lastRefusal(),
+        QStringLiteral("« 29/03/2026 02:30 » n'existe pas : les horloges sautent cette heure-là au passage à "
+                       "l'heure d'été. La date reste le 01/12/2026 18:00."));
 }
 
 TEST_F(DateFields, FollowTheOrderOfTheLanguagesDates)
@@ -205,5 +216,46 @@ TEST_F(DateFields, FollowTheOrderOfTheLanguagesDates)
         clickAndType(*field, 1, test.typed);
         clickInto(*next);
         EXPECT_EQ(field->date(), test.expected);
+    }
+}
+
+// Every language shows the year in full in its date fields, as its lists and printed pages do, and
+// takes a date typed there after one click.
+TEST(DateFieldLanguages, ShowTheYearInFullAndTakeADateTypedInEachLanguage)
+{
+    const struct {
+        AppLanguage language;
+        const char* day;
+        const char* moment;
+        const char* typed;
+        const char* typedShown;
+    } cases[] = {
+        {AppLanguage::french, "05/03/2026", "05/03/2026 14:05", "15122024", "15/12/2024"},
+        {AppLanguage::english, "05/03/2026", "05/03/2026 14:05", "15122024", "15/12/2024"},
+        {AppLanguage::spanish, "5/3/2026", "5/3/2026 14:05", "15/12/2024", "15/12/2024"},
+        {AppLanguage::german, "05.03.2026", "05.03.2026 14:05", "15122024", "15.12.2024"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.language.rawValue().toStdString());
+        AppLanguage::Override bound(test.language);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* other = new QLineEdit(&window);
+        auto* field = new DateField(QDate(2026, 3, 5));
+        auto* moment = new DateTimeField(QDateTime(QDate(2026, 3, 5), QTime(14, 5)));
+        for (QWidget* widget :
+            {static_cast<QWidget*>(other), static_cast<QWidget*>(field), static_cast<QWidget*>(moment)})
+            layout->addWidget(widget);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(field->findChild<QLineEdit*>()->text(), QString::fromUtf8(test.day));
+        EXPECT_EQ(moment->findChild<QLineEdit*>()->text(), QString::fromUtf8(test.moment));
+
+        clickInto(*other);
+        clickAndTypeDate(*field, 0, QString::fromUtf8(test.typed));
+        clickInto(*other);
+        EXPECT_EQ(field->date(), QDate(2024, 12, 15));
+        EXPECT_EQ(field->findChild<QLineEdit*>()->text(), QString::fromUtf8(test.typedShown));
     }
 }

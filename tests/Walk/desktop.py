@@ -336,7 +336,7 @@ class Program:
     def settings_file(self):
         return os.path.join(self.desktop.env["XDG_CONFIG_HOME"], "Tavolin", "Tavolin.ini")
 
-    def start(self):
+    def start(self, extra_env=None):
         self.runs += 1
         self.desktop.note(f"the program started (run {self.runs})")
         if os.path.exists(self.probe):
@@ -350,6 +350,7 @@ class Program:
             "TAVOLIN_TEST_PAM_SERVICE": "tavolin-walk",
             "TAVOLIN_TEST_PAM_CONFDIR": self.desktop.pam,
         })
+        env.update(extra_env or {})
         log = open(os.path.join(self.output, f"program-{self.runs}.log"), "wb")
         self.process = subprocess.Popen([self.path], env=env, stdout=log, stderr=subprocess.STDOUT,
                                         start_new_session=True, preexec_fn=_end_with_the_walk)

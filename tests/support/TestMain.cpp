@@ -2,6 +2,7 @@
 #include "Foundation/HeifImages.h"
 #include "Foundation/TestHarness.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/StyleKit.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     tavolin::registerApplicationFonts();
     tavolin::HeifImages::install();
     tavolin::refreshStyleSheetsOnPaletteChange(application);
+    tavolin::installKeyboardAccess(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "Accounting/Bank/BankStatementImport.h"
 
+#include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/Try.h"
@@ -33,16 +34,29 @@ void setAccountName(UserDefaults& defaults, const QString& name)
     defaults.setValue(QString::fromLatin1(accountNameKey), name);
 }
 
+void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)
+{
+    if (defaults.contains(QString::fromLatin1(accountNameKey))) return;
+    const auto movements = context.countChecked<BankTransaction>();
+    if (!movements || *movements > 0) return;
+    setAccountName(defaults, L("Compte professionnel"));
+}
+
 std::expected<OutsideText::Decoded, QString> readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(unreadableFileMessage());
-    if (file.size() > maximumFileBytes) return std::unexpected(tooLargeMessage());
-    // A file that tells no size (a pipe) is read up to one byte past the limit.
-    const QByteArray bytes = file.isSequential() ? file.read(maximumFileBytes + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::unexpected(unreadableFileMessage());
-    if (bytes.size() > maximumFileBytes) return std::unexpected(tooLargeMessage());
-    OutsideText::Decoded decoded = OutsideText::decode(bytes);
+    const auto bytes = ChosenFile::read(path, maximumFileBytes);
+    if (!bytes) {
+        switch (bytes.error().kind) {
+        case ChosenFileFailure::tooLarge:
+            return std::unexpected(tooLargeMessage());
+        case ChosenFileFailure::notAFile:
+            return std::unexpected(notAFileMessage());
+        case ChosenFileFailure::unreadable:
+            break;
+        }
+        return std::unexpected(unreadableFileMessage());
+    }
+    OutsideText::Decoded decoded = OutsideText::decode(*bytes);
     if (OutsideText::hasBinary(decoded.text)) return std::unexpected(unreadableFileMessage());
     return decoded;
 }
@@ -64,6 +78,11 @@ QString tooLargeMessage()
     // clang-format off
     return L("Ce fichier dépasse 10 Mo, bien plus qu'une année de relevés : exportez une période plus courte.");
     // clang-format on
+}
+
+QString notAFileMessage()
+{
+    return L("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le disque.");
 }
 
 std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context)

@@ -32,6 +32,10 @@ inline constexpr const char* accountNameKey = "bankAccountName";
 // The stored account name, "Compte professionnel" when none was ever set.
 QString accountName(const UserDefaults& defaults);
 void setAccountName(UserDefaults& defaults, const QString& name);
+// Names the account in the current language (the first start's) when no name was ever set and the store
+// holds no movement yet: a store whose movements were filed under "Compte professionnel" keeps that
+// name, which their fingerprints hold. A store that cannot be counted is left as it is.
+void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context);
 
 // A statement or payment export larger than this is refused before it is read: a busy year of
 // statements weighs a few megabytes.
@@ -48,6 +52,8 @@ std::expected<StatementTable, QString> readTable(const QString& path);
 // "Fichier illisible."
 QString unreadableFileMessage();
 QString tooLargeMessage();
+// A device, a pipe or a folder chosen in place of a file.
+QString notAFileMessage();
 
 // The lines whose fingerprint no stored movement has, and the count of the others.
 struct NewLines {

@@ -8,7 +8,6 @@
 #include "Store/StoreContext.h"
 #include "Store/StoreFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace tavolin::ExpenseImport {
@@ -88,9 +87,7 @@ std::optional<QByteArray> receiptBytes(const QString& storedName, StoreContext& 
     const std::optional<QString> path
         = AttachmentFiles::pathInside(StoreFiles::attachmentsFolder(), storedName);
     if (!path) return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    return AttachmentFiles::readFile(*path);
 }
 
 } // namespace tavolin::ExpenseImport

@@ -1,11 +1,11 @@
 #include "Accounting/Registers/ReceiptFiles.h"
 
 #include "Documents/EInvoicing/EInvoiceReader.h"
+#include "Foundation/ChosenFile.h"
 #include "Foundation/HeifImages.h"
 #include "Foundation/Localization.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <poppler-qt6.h>
@@ -32,17 +32,17 @@ bool isPicture(const QByteArray& bytes)
 
 QString ReadFailure::message() const
 {
-    return tooLarge ? L("le fichier dépasse 50 Mo") : systemWords;
+    if (tooLarge) return L("le fichier dépasse 50 Mo");
+    return notAFile ? ChosenFile::notAFileWords() : systemWords;
 }
 
 std::expected<QByteArray, ReadFailure> read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(ReadFailure{false, file.errorString()});
-    if (file.size() > maximumBytes) return std::unexpected(ReadFailure{true, {}});
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return std::unexpected(ReadFailure{false, file.errorString()});
-    return bytes;
+    auto bytes = ChosenFile::read(path, maximumBytes);
+    if (bytes) return std::move(*bytes);
+    const ChosenFileFailure& failure = bytes.error();
+    return std::unexpected(ReadFailure{failure.kind == ChosenFileFailure::tooLarge, failure.systemWords,
+        failure.kind == ChosenFileFailure::notAFile});
 }
 
 std::optional<Refusal> judge(const QByteArray& bytes)

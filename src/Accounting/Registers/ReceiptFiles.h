@@ -15,11 +15,13 @@ namespace tavolin::ReceiptFiles {
 // Files are read whole into memory: a larger one is refused before it is read.
 inline constexpr qint64 maximumBytes = 50 * 1024 * 1024;
 
-// Why a file could not be read: over the limit, or the system's words.
+// Why a file could not be read: over the limit, no regular file (a device, a pipe), or the system's
+// words.
 struct ReadFailure {
     bool tooLarge = false;
     QString systemWords;
-    // "le fichier dépasse 50 Mo", or the system's words.
+    bool notAFile = false;
+    // "le fichier dépasse 50 Mo", "ce n'est pas un fichier ordinaire", or the system's words.
     QString message() const;
 };
 

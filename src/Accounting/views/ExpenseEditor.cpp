@@ -29,6 +29,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
@@ -109,6 +110,7 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
         actions.append(remove);
     }
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(m_save);
     connect(m_save, &QAbstractButton::clicked, this, [this] { save(); });
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(closeButton, &QAbstractButton::clicked, this, &ExpenseEditor::close);

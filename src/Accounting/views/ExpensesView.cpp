@@ -102,6 +102,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
 
     m_categoryPicker = new PremiumPicker(QVariant(), L("Toutes les catégories"), true,
         QStringLiteral("line.3.horizontal.decrease.circle"), categoryOptions(m_company, std::nullopt));
+    m_categoryPicker->setAccessibleName(L("Catégorie"));
     connect(m_categoryPicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setCategory(value.isValid() ? fromRaw<ExpenseCategory>(value.toString()) : std::nullopt);
     });

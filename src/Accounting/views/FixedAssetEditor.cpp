@@ -13,6 +13,7 @@
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
@@ -99,6 +100,7 @@ FixedAssetEditor::FixedAssetEditor(
         actions.append(m_delete);
     }
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(m_save);
     connect(m_save, &QAbstractButton::clicked, this, [this] { save(); });
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(closeButton, &QAbstractButton::clicked, this, &FixedAssetEditor::close);

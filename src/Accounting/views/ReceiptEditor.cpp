@@ -28,6 +28,7 @@
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
@@ -189,7 +190,6 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
         QStringLiteral("eurosign"), Palette::green(), m_amount));
     m_date = new DateField(Calendar::current().day(payment.date()));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this, &ReceiptEditor::dateChanged);
     amountRow->addWidget(
         new PremiumFieldBox(L("Date d'encaissement"), QStringLiteral("calendar"), Palette::blue(), m_date));
@@ -337,6 +337,7 @@ void ReceiptEditor::rebuildHeader()
     // The header's chip tells a payment of an invoice from a receipt without one.
     const ListedDocument* invoice = selectedEntry();
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(m_save);
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_save, &QAbstractButton::clicked, this, &ReceiptEditor::save);
     connect(closeButton, &QAbstractButton::clicked, this, &ReceiptEditor::close);

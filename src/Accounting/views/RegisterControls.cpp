@@ -51,7 +51,6 @@ QDateEdit* registerDayField(const QDate& day)
 {
     auto* field = new DateField(day);
     field->setCalendarPopup(true);
-    field->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     field->setFont(styleFont(13));
     return field;
 }
@@ -94,6 +93,7 @@ YearSelector::YearSelector(int year, const QList<int>& years, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_picker = new PremiumPicker(year, QString::number(year), true, QStringLiteral("calendar"), {});
+    m_picker->setAccessibleName(L("Année"));
     layout->addWidget(m_picker);
     connect(m_picker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         m_year = value.toInt();

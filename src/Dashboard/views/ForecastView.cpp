@@ -18,6 +18,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
@@ -126,6 +127,7 @@ ForecastView::ForecastView(StoreContext& context, UserDefaults& defaults, QWidge
     for (int months : horizons)
         options.append({months, L("%1 mois").arg(months)});
     m_horizonPicker = new PremiumSegmented(m_horizon, options, Palette::teal(), false);
+    m_horizonPicker->setAccessibleName(L("Horizon"));
     connect(m_horizonPicker, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setHorizon(value.toInt()); });
     m_header = new PremiumHeader(L("Trésorerie"), subtitle(m_horizon),

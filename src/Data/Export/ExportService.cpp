@@ -301,10 +301,8 @@ Result<void> writeReceipts(const QString& exportFolder, const QList<ReceiptSourc
             const std::optional<QString> path = receiptOnDisk(source.storedName);
             if (!path) continue;
             // One that is there but cannot be read would leave the export short without anyone knowing.
-            QFile file(*path);
-            if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-            if (!bytes || file.error() != QFileDevice::NoError)
-                return std::unexpected(failure(ExportError::receiptUnreadable, *path));
+            bytes = AttachmentFiles::readFile(*path);
+            if (!bytes) return std::unexpected(failure(ExportError::receiptUnreadable, *path));
         }
         if (auto written = writePrivateFile(*target, *bytes); !written) return written;
     }

@@ -16,6 +16,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
@@ -86,6 +87,15 @@ BackupResult<std::shared_ptr<const StagedFile>> stageBackup(const QString& store
     }
     if (!*written || !container.flush()) return std::unexpected(BackupFormat::Writer::writeFailure());
     return sealed;
+}
+
+// A backup the worker handed over before a cancel reached it holds the user's data, unencrypted when
+// no password seals it: it goes now. Left to its last holder, it would stay until the future's last
+// copy goes, the worker's among them, which a busy machine may run much later.
+void discardResult(const QFuture<BackupResult<std::shared_ptr<const StagedFile>>>& future)
+{
+    if (future.resultCount() == 0) return;
+    if (const auto staged = future.resultAt(0); staged && *staged) (*staged)->discard();
 }
 
 QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color)
@@ -245,6 +255,7 @@ BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
     m_saveButton = actionButton(
         QStringLiteral("square.and.arrow.down.fill"), L("Enregistrer la sauvegarde…"), Palette::indigo());
     connect(m_saveButton, &QPushButton::clicked, this, &BackupSaveSheet::save);
+    setSheetConfirm(m_saveButton);
     column->addWidget(m_saveButton, 0, Qt::AlignLeft);
     auto* progressRow = new QHBoxLayout;
     progressRow->setSpacing(12);
@@ -271,7 +282,10 @@ BackupSaveSheet::~BackupSaveSheet()
 {
     *m_alive = false;
     // The worker holds nothing of the sheet: stopped, it ends by itself at its next record.
-    if (m_task) m_task->future().cancel();
+    if (m_task) {
+        m_task->future().cancel();
+        discardResult(m_task->future());
+    }
 }
 
 QString BackupSaveSheet::storeSummary(StoreContext& context)
@@ -328,6 +342,7 @@ void BackupSaveSheet::save()
         task->deleteLater();
         m_task = nullptr;
         if (m_cancelRequested || task->future().isCanceled() || task->future().resultCount() == 0) {
+            discardResult(task->future());
             m_working = false;
             refresh();
             Q_EMIT cancelled();
@@ -492,6 +507,7 @@ void RestoreSheet::addPasswordBlock(QVBoxLayout* column)
     m_openButton = actionButton(
         QStringLiteral("lock.open.fill"), m_working ? L("Ouverture…") : L("Ouvrir"), Palette::orange());
     auto enable = [this] { m_openButton->setEnabled(!m_password->text().isEmpty() && !m_working); };
+    setSheetConfirm(m_openButton);
     connect(m_password, &QLineEdit::textChanged, this, enable);
     enable();
     connect(m_openButton, &QPushButton::clicked, this, &RestoreSheet::load);
@@ -537,6 +553,7 @@ void RestoreSheet::addResultBlock(QVBoxLayout* column)
     column->addWidget(textLabel(*m_done, 12.5, QFont::Normal, Palette::primary()));
     auto* close = actionButton(QStringLiteral("checkmark"), L("Fermer"), Palette::green());
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    setSheetConfirm(close);
     column->addWidget(close, 0, Qt::AlignLeft);
 }
 
@@ -696,10 +713,19 @@ void BackupPresenter::chooseFile()
 void BackupPresenter::choose(const QString& path)
 {
     BackupFile chosen;
-    // Kept open from here on: a file put in its place or renamed meanwhile changes nothing of the restore.
-    chosen.file = ChosenBackup::open(path);
-    if (!chosen.file) return;
     chosen.name = QFileInfo(path).fileName();
+    // Kept open from here on: a file put in its place or renamed meanwhile changes nothing of the restore.
+    auto opened = ChosenBackup::open(path);
+    if (!opened) {
+        showFailure(m_window, L("Impossible de restaurer une sauvegarde"),
+            opened.error().kind == ChosenFileFailure::notAFile
+                ? L("« %1 » n'est pas un fichier ordinaire : choisissez une sauvegarde enregistrée sur le "
+                    "disque.")
+                      .arg(chosen.name)
+                : L("« %1 » n'a pas pu être lu : %2").arg(chosen.name, opened.error().systemWords));
+        return;
+    }
+    chosen.file = std::move(*opened);
     BackupCenter::shared().setFile(std::move(chosen));
 }
 

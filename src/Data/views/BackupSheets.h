@@ -225,7 +225,8 @@ public:
     // The store file could not be opened and no backup should take its place: asked for a restore, the
     // window says why instead of opening the file chooser.
     void refuseRestore(const QString& why);
-    // Hands a chosen file, kept open, to the center; a file that cannot be opened is ignored.
+    // Hands a chosen file, kept open, to the center; a file that cannot be opened, or is no regular file,
+    // is refused over the window with its reason.
     void choose(const QString& path);
     BackupSaveSheet* saveSheet() const { return m_saveSheet; }
     RestoreSheet* restoreSheet() const { return m_restoreSheet; }

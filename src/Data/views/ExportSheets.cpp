@@ -1,6 +1,7 @@
 #include "Data/views/ExportSheets.h"
 
 #include "Data/Export/ExportService.h"
+#include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/WorkerPool.h"
 #include "Shell/ExportCenter.h"
@@ -10,13 +11,15 @@
 #include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
 #include "UI/SymbolIcon.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +112,7 @@ EncryptedExportSheet::EncryptedExportSheet(StoreContext& context, QWidget* paren
     m_error->hide();
     items->addWidget(m_error);
     m_button = makeActionButton(QStringLiteral("lock.fill"), Palette::indigo());
+    setSheetConfirm(m_button);
     items->addWidget(m_button, 0, Qt::AlignLeft);
     items->addStretch(1);
 
@@ -202,6 +206,7 @@ DecryptExportSheet::DecryptExportSheet(const QByteArray& archive, QWidget* paren
     m_error->hide();
     items->addWidget(m_error);
     m_button = makeActionButton(QStringLiteral("lock.open.fill"), Palette::teal());
+    setSheetConfirm(m_button);
     items->addWidget(m_button, 0, Qt::AlignLeft);
     items->addStretch(1);
     connect(m_password, &QLineEdit::textChanged, this, &DecryptExportSheet::refresh);
@@ -296,14 +301,34 @@ void chooseEncryptedExport(QWidget* parent)
 {
     const QString path
         = FileChoosers::chooseFileToOpen(parent, FileKind::encryptedExport, L("Ouvrir un export chiffré"));
-    if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return;
-    auto* sheet = new DecryptExportSheet(bytes, parent);
+    if (!path.isEmpty()) openEncryptedExport(parent, path);
+}
+
+QWidget* openEncryptedExport(QWidget* parent, const QString& path)
+{
+    const auto bytes = ChosenFile::read(path, largestEncryptedExportBytes);
+    if (!bytes) {
+        const QString name = QFileInfo(path).fileName();
+        QString why;
+        switch (bytes.error().kind) {
+        case ChosenFileFailure::notAFile:
+            why = L("« %1 » n'est pas un fichier ordinaire : choisissez un export enregistré sur le disque.")
+                      .arg(name);
+            break;
+        case ChosenFileFailure::tooLarge:
+            why = L("« %1 » dépasse 2 Go : ce n'est pas un export chiffré de Tavolin.").arg(name);
+            break;
+        case ChosenFileFailure::unreadable:
+            why = L("« %1 » n'a pas pu être lu : %2").arg(name, bytes.error().systemWords);
+            break;
+        }
+        showFailure(parent, L("Impossible d'ouvrir l'export chiffré"), why);
+        return nullptr;
+    }
+    auto* sheet = new DecryptExportSheet(*bytes, parent);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
+    return sheet;
 }
 
 } // namespace DataExportActions

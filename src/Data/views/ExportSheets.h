@@ -82,6 +82,11 @@ void exportAll(QWidget* parent, StoreContext& context, std::function<void(const 
 void presentEncryptedExport(QWidget* parent, StoreContext& context);
 // Asks for a file and opens the decrypt sheet with its bytes.
 void chooseEncryptedExport(QWidget* parent);
+// The decrypt sheet of the file at `path`; none when it cannot be read (a device or a pipe, a file
+// larger than any export, a file the system refuses), which an alert over `parent` says.
+QWidget* openEncryptedExport(QWidget* parent, const QString& path);
+// An export is read whole to be opened: a larger file is refused unread.
+inline constexpr qint64 largestEncryptedExportBytes = qint64(2) << 30;
 
 } // namespace DataExportActions
 

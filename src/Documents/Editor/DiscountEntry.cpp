@@ -25,14 +25,14 @@ QString message(DiscountRefusal refusal)
 
 namespace DiscountEntry {
 
-std::expected<qint64, DiscountRefusal> read(const QString& typed)
+std::expected<qint64, DiscountRefusal> read(const QString& typed, const QLocale& locale)
 {
     QString text = typed.trimmed();
     // One percent sign, at the end, is what people type after a rate.
     if (text.endsWith(u'%')) text.chop(1);
     text = text.trimmed();
     if (text.isEmpty()) return 0;
-    const auto decimal = parseDecimal(text, AppLanguage::current().locale());
+    const auto decimal = parseDecimal(text, locale);
     if (!decimal) return std::unexpected(DiscountRefusal::unreadable);
     if (decimal->mantissa < 0) return std::unexpected(DiscountRefusal::negative);
     // Rounding to basis points must not change the value: "12,345" would print as 12,35 %.

@@ -1,6 +1,7 @@
 #include "Documents/Editor/EditorLines.h"
 
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/CatalogItem.h"
 #include "Model/Company.h"
@@ -119,12 +120,11 @@ void chooseVATExemption(Document& document, VATExemption reason, const QString& 
     document.setVatMention(mentionOf(reason, otherText.trimmed()));
 }
 
-QString lineAmountText(const DocumentLine& line, const QString& currencyCode)
+QString lineAmountText(const DocumentLine& line, const QString& currencyCode, AppLanguage language)
 {
-    static const QLocale french(QStringLiteral("fr_FR"));
     const MoneyResult net = line.netCents();
     if (!net) return QStringLiteral("—");
-    return NumberFormats::currencyText(*net, currencyCode, french);
+    return moneyText(*net, currencyCode, language);
 }
 
 } // namespace tavolin::EditorLines

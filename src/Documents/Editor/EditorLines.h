@@ -4,6 +4,7 @@
 
 #include "Documents/Editor/EditorServices.h"
 #include "Documents/Engine/VATExemption.h"
+#include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentLine.h"
 
 #include <QList>
@@ -46,8 +47,9 @@ std::optional<VATExemption> chosenVATExemption(const Document& document);
 // The reason chosen, with the text typed for another exemption, becomes the printed mention.
 void chooseVATExemption(Document& document, VATExemption reason, const QString& otherText);
 
-// The amount after discount in French currency style, or a dash when it does not fit in cents.
-QString lineAmountText(const DocumentLine& line, const QString& currencyCode);
+// The amount after discount as the document prints it in its language, or a dash when it does not fit
+// in cents.
+QString lineAmountText(const DocumentLine& line, const QString& currencyCode, AppLanguage language);
 
 } // namespace EditorLines
 } // namespace tavolin

@@ -27,17 +27,19 @@ EditorTotals EditorTotals::of(const QList<DocumentLine>& lines, bool vatEnabled)
     return totals;
 }
 
-QList<EditorTotals::Row> EditorTotals::rows(const QString& currencyCode, AppLanguage language) const
+QList<EditorTotals::Row> EditorTotals::rows(const QString& currencyCode, AppLanguage documentLanguage) const
 {
     const auto amount = [&](std::optional<qint64> cents) {
-        return cents ? moneyText(*cents, currencyCode, language) : L("montant trop grand");
+        return cents ? moneyText(*cents, currencyCode, documentLanguage) : L("montant trop grand");
     };
     QList<Row> result;
     if (vatEnabled) {
         result.append({Row::Kind::net, L("Total HT %1").arg(amount(netCents)), {}});
         for (const VATPart& part : parts) {
             result.append({Row::Kind::vat,
-                L("TVA %1 %2").arg(percentText(part.rateBP, language.locale()), amount(part.vatCents)), {}});
+                L("TVA %1 %2")
+                    .arg(percentText(part.rateBP, documentLanguage.locale()), amount(part.vatCents)),
+                {}});
         }
     }
     result.append({Row::Kind::total, vatEnabled ? L("Total TTC") : L("Total"), amount(totalCents)});

@@ -24,8 +24,9 @@ struct EditorTotals {
         QString text; // net and VAT rows: one sentence; total row: the label
         QString amount; // total row only
     };
-    // The rows shown under the lines, in the interface language.
-    QList<Row> rows(const QString& currencyCode, AppLanguage language) const;
+    // The rows shown under the lines: their words in the interface language, their figures as the
+    // document prints them in `documentLanguage`.
+    QList<Row> rows(const QString& currencyCode, AppLanguage documentLanguage) const;
 
     bool operator==(const EditorTotals&) const = default;
 };

@@ -12,6 +12,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
@@ -47,6 +48,7 @@ CatalogEditor::CatalogEditor(StoreContext& context, CatalogItem& item, bool crea
     new AutoSave(*this, [this] { autoSaveNamedRecord(this, m_context, !m_item.label().isEmpty()); });
     QVBoxLayout* root = sheetColumn(this, editorSize);
     m_saveButton = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(m_saveButton);
     connect(m_saveButton, &CircleIconButton::clicked, this, &CatalogEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &CatalogEditor::closeForm);

@@ -4,6 +4,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
@@ -40,6 +41,7 @@ DepositSheet::DepositSheet(std::function<void(int shareBP)> create, QWidget* par
 
     m_confirm
         = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Créer le brouillon"));
+    setSheetConfirm(m_confirm);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_confirm, &QAbstractButton::clicked, this, [this] {
         if (m_create) m_create(int(m_share.shareBP()));
@@ -56,6 +58,7 @@ DepositSheet::DepositSheet(std::function<void(int shareBP)> create, QWidget* par
     for (int preset : DepositShare::presets())
         options.append({preset, DepositShare::percentLabel(preset)});
     m_presets = new PremiumSegmented(m_share.percent(), options, Palette::violet(), false);
+    m_presets->setAccessibleName(L("Part du devis"));
     connect(m_presets, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setPercent(value.toInt()); });
     items->addWidget(m_presets, 0, Qt::AlignLeft);

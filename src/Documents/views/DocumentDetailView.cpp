@@ -23,6 +23,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/OffThread.h"
@@ -354,6 +355,9 @@ void DocumentDetailView::rebuildHeader()
 
     auto* header
         = new PremiumHeader(title, subtitle, DocumentDetail::kindSymbol(documentKind), statusColor, actions);
+    // The action used is gone with its header: the focus goes to what follows rather than nowhere.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = m_header && focus && m_header->isAncestorOf(focus);
     if (m_header) {
         m_column->replaceWidget(m_header, header);
         m_header->hide();
@@ -365,6 +369,22 @@ void DocumentDetailView::rebuildHeader()
     header->show();
     m_column->activate();
     m_header = header;
+    if (hadFocus) focusNextStep();
+}
+
+void DocumentDetailView::focusNextStep()
+{
+    if (!m_header) return;
+    if (m_primary) {
+        m_primary->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QList<QWidget*> stops = tabOrder(window());
+    for (QWidget* stop : stops)
+        if (m_header->isAncestorOf(stop)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 QWidget* DocumentDetailView::makeLanguageMenu()
@@ -554,6 +574,8 @@ void DocumentDetailView::confirmIssueAction()
 {
     report(DocumentDetail::issue(m_document, Instant::now(), m_context));
     refresh();
+    // Once the confirmation is gone, which gives the focus back to the issuing button it came from.
+    QTimer::singleShot(0, this, &DocumentDetailView::focusNextStep);
 }
 
 void DocumentDetailView::correct()

@@ -117,6 +117,8 @@ private:
     void refresh();
     void scheduleRefresh();
     void rebuildHeader();
+    // The focus on what the user does next with the document: its header's main action.
+    void focusNextStep();
     void rebuildBody();
     void tick();
     // Writes the share copy again once the document prints differently (a draft once it stands still).

@@ -36,6 +36,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/TurnByTurn.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -80,7 +81,6 @@ QDateEdit* datePicker(Instant value)
 {
     auto* picker = new DateField(dayOf(value));
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     return picker;
 }
 
@@ -158,6 +158,7 @@ DocumentEditor::DocumentEditor(
     , m_context(context)
     , m_resend(std::move(resend))
     , m_lines(new EditorLinesModel(document, this))
+    , m_figuresLanguage(printLanguage(*document))
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -256,6 +257,9 @@ QWidget* DocumentEditor::makeHeader()
         std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
         // The function holds itself only weakly: the form owns it.
         *build = [this, slot, slotLayout, weak = std::weak_ptr(build), fieldHeight] {
+            // The picker just used keeps the keyboard's focus in its new self.
+            const QWidget* focus = QApplication::focusWidget();
+            const bool hadFocus = focus && slot->isAncestorOf(focus);
             retireItems(slotLayout);
             ClientDirectory& directory = ClientDirectory::of(*m_context);
             directory.clients();
@@ -285,8 +289,10 @@ QWidget* DocumentEditor::makeHeader()
             picker->setOptions(optionsMadeBy(options));
             picker->setMinimumHeight(fieldHeight);
             picker->setLabelRoom(clientLabelRoom);
+            picker->setAccessibleName(L("Client"));
             slotLayout->addWidget(picker);
             picker->show();
+            if (hadFocus) picker->setFocus(Qt::OtherFocusReason);
             if (directory.reading())
                 connect(&directory, &ClientDirectory::ready, picker,
                     [picker, options] { picker->setOptions(optionsMadeBy(options)); });
@@ -330,6 +336,7 @@ QWidget* DocumentEditor::makeHeader()
         add->setIcon(QIcon(
             symbolPixmap(QStringLiteral("plus.circle.fill"), Palette::teal(), 18, devicePixelRatioF())));
         add->setToolTip(L("Nouveau client"));
+        add->setAccessibleName(L("Nouveau client"));
         add->setCursor(Qt::PointingHandCursor);
         connect(add, &QToolButton::clicked, this, &DocumentEditor::createClient);
         clientLayout->addWidget(add);
@@ -491,8 +498,6 @@ QWidget* DocumentEditor::makeHeader()
         connect(currency, &PremiumPicker::selectionChanged, this, [this, currency](const QVariant& value) {
             m_document->setCurrencyCode(value.toString());
             currency->setLabel(currencyMenuLabel(value.toString()));
-            for (LineEditorRow* row : std::as_const(m_rows))
-                row->deleteLater();
             rebuildRows();
             refreshTotals();
             refreshConditionalFields();
@@ -515,7 +520,9 @@ QWidget* DocumentEditor::makeHeader()
             new PremiumFieldBox(L("Langue du document"), QStringLiteral("globe"), Palette::blue(), language));
 
         auto* vatEUR = new AmountField(
-            plainAmountText(0, AppLanguage::current().locale()), m_document->vatEURCents().value_or(0));
+            plainAmountText(0, m_figuresLanguage.locale()), m_document->vatEURCents().value_or(0));
+        vatEUR->setNumberLocale(m_figuresLanguage.locale());
+        m_vatInEurosField = vatEUR;
         connect(vatEUR, &AmountField::valueEdited, this,
             [this](qint64 cents) { m_document->setVatEURCents(cents); });
         m_vatInEuros = new RegularWidth(vatInEurosWidth,
@@ -767,7 +774,7 @@ void DocumentEditor::makeRows(qsizetype count)
         const qsizetype index = m_rows.size();
         const QUuid id = lines[index].id;
         auto* row = new LineEditorRow(
-            m_lines, index, m_document->vatEnabled(), m_document->currencyCode(),
+            m_lines, index, m_document->vatEnabled(), m_document->currencyCode(), m_figuresLanguage,
             [this, id] {
                 EditorLines::removeLine(*m_document, id);
                 m_lines->reload();
@@ -835,7 +842,7 @@ QList<QLabel*> DocumentEditor::totalLabels() const
 
 void DocumentEditor::refreshTotals()
 {
-    const auto rows = m_lines->totals().rows(m_document->currencyCode(), AppLanguage::current());
+    const auto rows = m_lines->totals().rows(m_document->currencyCode(), m_figuresLanguage);
     // Typing changes the figures, rarely the rows: reuse the labels when the shape is the same.
     if (rows.size() * 2 != m_totalLabels.size()) {
         while (QLayoutItem* item = m_totalsLayout->takeAt(0)) {
@@ -884,6 +891,14 @@ void DocumentEditor::refreshConditionalFields()
     if (m_languagePicker) {
         m_languagePicker->setSelection(printLanguage(*m_document).rawValue());
         m_languagePicker->setLabel(printLanguage(*m_document).flagLabel());
+    }
+    // Another language prints other figures and units: the lines and totals show the new ones.
+    if (const AppLanguage language = printLanguage(*m_document); language != m_figuresLanguage) {
+        m_figuresLanguage = language;
+        m_vatInEurosField->setNumberLocale(language.locale());
+        m_vatInEurosField->setPlaceholderText(plainAmountText(0, language.locale()));
+        rebuildRows();
+        refreshTotals();
     }
     if (m_brandPicker) m_brandPicker->refresh();
     m_vatInEuros->setVisible(EditorHeader::showsVATInEuros(*m_document));

@@ -1,8 +1,10 @@
 // The form of an editable document (a draft, or a numbered quote not yet sent): header, lines with live
-// totals, and mentions, every field written into the document as it is typed.
+// totals, and mentions, every field written into the document as it is typed. Its words speak the
+// interface language; its figures and units read as the document prints them, in its language.
 #pragma once
 
 #include "Documents/Editor/EditorLineLayout.h"
+#include "Foundation/AppLanguage.h"
 #include "Store/StoreError.h"
 #include "UI/TurnByTurn.h"
 
@@ -66,6 +68,7 @@ public:
     QWidget* catalogMenuButton() const;
     BrandPicker* brandPicker() const { return m_brandPicker; }
     PremiumPicker* languagePicker() const { return m_languagePicker; }
+    AmountField* vatInEurosField() const { return m_vatInEurosField; }
 
     void addLine();
     void setVATEnabled(bool enabled);
@@ -142,6 +145,9 @@ private:
     QDateEdit* m_servicePeriodStart = nullptr;
     QDateEdit* m_servicePeriodEnd = nullptr;
     QWidget* m_vatInEuros = nullptr;
+    AmountField* m_vatInEurosField = nullptr;
+    // The language the figures are shown in: the document's when its rows were made.
+    AppLanguage m_figuresLanguage;
     QLabel* m_currencyNote = nullptr;
     QLabel* m_consumerWarning = nullptr;
     QLabel* m_error = nullptr;

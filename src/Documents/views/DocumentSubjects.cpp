@@ -8,6 +8,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -158,6 +159,7 @@ DocumentSubjectsSheet::DocumentSubjectsSheet(StoreContext* context, QWidget* par
         new PremiumFieldBox(L("Nouvel objet"), QStringLiteral("text.quote"), Palette::violet(), m_newSubject),
         1);
     m_add = new QPushButton(L("Ajouter"));
+    setSheetConfirm(m_add);
     PremiumButtonStyle::apply(m_add, Palette::indigo(), true);
     addRow->addWidget(m_add, 0, Qt::AlignBottom);
     column->addLayout(addRow);

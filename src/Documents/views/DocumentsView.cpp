@@ -24,6 +24,7 @@
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 #include "UI/TurnByTurn.h"
+#include "UI/WindowSearchField.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -301,7 +302,9 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
 
     m_searchField = new QLineEdit;
     m_searchField->setPlaceholderText(L("Client, numéro, objet"));
+    m_searchField->setAccessibleName(L("Rechercher un devis ou une facture"));
     m_searchField->setClearButtonEnabled(true);
+    addSearchKeys(m_searchField);
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(sidePadding, 0, sidePadding, 8);
     searchRow->addWidget(m_searchField);
@@ -551,6 +554,7 @@ void DocumentsView::rebuildFilterBar()
     auto* yearMenu = new PremiumPicker(m_filter.year ? QVariant(*m_filter.year) : QVariant(),
         m_filter.year ? QString::number(*m_filter.year) : L("Toutes les années"), true,
         QStringLiteral("calendar"), years);
+    yearMenu->setAccessibleName(L("Année"));
     connect(yearMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setYearFilter(value.isValid() ? std::optional(value.toInt()) : std::nullopt);
     });
@@ -565,6 +569,7 @@ void DocumentsView::rebuildFilterBar()
         auto* brandMenu = new PremiumPicker(m_filter.brand ? QVariant(*m_filter.brand) : QVariant(), chosen,
             true, QStringLiteral("rectangle.stack.badge.person.crop"), brands);
         brandMenu->setToolTip(chosen);
+        brandMenu->setAccessibleName(L("Marque"));
         connect(brandMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             setBrandFilter(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
         });

@@ -3,11 +3,13 @@
 #include "Documents/Editor/DiscountEntry.h"
 #include "Documents/Editor/EditorLines.h"
 #include "Documents/Editor/EditorLinesModel.h"
+#include "Documents/Engine/UnitWords.h"
 #include "Foundation/Localization.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
 #include "UI/Palette.h"
@@ -72,15 +74,18 @@ void fitWidth(QWidget* widget, int width)
 } // namespace
 
 LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEnabled,
-    const QString& currencyCode, std::function<void()> remove, QWidget* parent)
+    const QString& currencyCode, AppLanguage documentLanguage, std::function<void()> remove, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_row(row)
     , m_currency(currencyCode)
+    , m_language(documentLanguage)
     , m_vatEnabled(vatEnabled)
 {
     const DocumentLine& line = model->lines().at(row);
-    const QLocale& locale = AppLanguage::current().locale();
+    // The line's numbers are typed and shown as the document prints them, beside its totals; the
+    // captions and hints speak the interface language.
+    const QLocale& locale = documentLanguage.locale();
 
     m_designation = new QWidget(this);
     auto* designation = new QVBoxLayout(m_designation);
@@ -98,9 +103,12 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
     designation->addWidget(m_details);
 
     m_quantity = styled(new QuantityField(line.quantityMilli, this));
-    m_unit = styled(new QLineEdit(line.unit, this));
+    m_quantity->setNumberLocale(locale);
+    m_unit = styled(new QLineEdit(localizedUnit(line.unit, line.quantityMilli, documentLanguage), this));
     m_unit->setPlaceholderText(L("unité"));
+    m_unit->installEventFilter(this);
     m_price = styled(new AmountField(plainAmountText(0, locale), line.unitPriceCents, this));
+    m_price->setNumberLocale(locale);
     m_discount = styled(
         new QLineEdit(DiscountEntry::text(line.discountBP, locale), this), EditorLineLayout::discountWidth);
     m_discount->setPlaceholderText(QStringLiteral("0"));
@@ -149,6 +157,17 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
         [this](qint64 cents) { edit([&](DocumentLine& edited) { edited.unitPriceCents = cents; }); });
     connect(m_discount, &QLineEdit::textEdited, this, &LineEditorRow::commitDiscount);
     connect(m_discount, &QLineEdit::editingFinished, this, &LineEditorRow::showStoredDiscount);
+
+    // Each field is named by its column's head, which a screen reader does not see above it (the
+    // quantity's written out).
+    nameField(m_quantity, L("Quantité"));
+    nameField(m_details, L("Détail"));
+    for (const EditorLineLayout::Column& column : EditorLineLayout::columns(vatEnabled)) {
+        QWidget* field
+            = column.slot == EditorLineLayout::Slot::designation ? m_label : slotWidget(column.slot);
+        if (field && field != m_amount) nameField(field, column.head);
+    }
+    removeButton->setAccessibleName(L("Supprimer la ligne"));
 
     // A row made in its place is arranged once, for the room it has there.
     arrange(EditorLineLayout::stacks(Environment::isNarrow(this), Environment::isCompact()));
@@ -282,7 +301,7 @@ void LineEditorRow::arrangeStacked()
 
 void LineEditorRow::refreshAmount()
 {
-    m_amount->setText(EditorLines::lineAmountText(m_model->lines().at(m_row), m_currency));
+    m_amount->setText(EditorLines::lineAmountText(m_model->lines().at(m_row), m_currency, m_language));
 }
 
 void LineEditorRow::edit(const std::function<void(DocumentLine&)>& change)
@@ -291,11 +310,20 @@ void LineEditorRow::edit(const std::function<void(DocumentLine&)>& change)
     change(line);
     m_model->setLine(m_row, line);
     refreshAmount();
+    showPrintedUnit();
+}
+
+void LineEditorRow::showPrintedUnit()
+{
+    if (m_unit->hasFocus()) return;
+    const DocumentLine& line = m_model->lines().at(m_row);
+    const QString printed = localizedUnit(line.unit, line.quantityMilli, m_language);
+    if (m_unit->text() != printed) m_unit->setText(printed);
 }
 
 void LineEditorRow::commitDiscount(const QString& text)
 {
-    const auto read = DiscountEntry::read(text);
+    const auto read = DiscountEntry::read(text, m_language.locale());
     if (!read) {
         // A refused entry changes nothing: the line goes back to the discount it had before this
         // entry began (a digit typed on the way, "15" of "150", is not kept), and the field says why.
@@ -312,8 +340,7 @@ void LineEditorRow::commitDiscount(const QString& text)
 void LineEditorRow::showStoredDiscount()
 {
     m_discountBeforeEntry = m_model->lines().at(m_row).discountBP;
-    const QString stored
-        = DiscountEntry::text(m_model->lines().at(m_row).discountBP, AppLanguage::current().locale());
+    const QString stored = DiscountEntry::text(m_model->lines().at(m_row).discountBP, m_language.locale());
     if (m_discount->text() != stored) m_discount->setText(stored);
     setDiscountRefused(false, {});
 }
@@ -344,6 +371,7 @@ bool LineEditorRow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_discount && event->type() == QEvent::FocusIn)
         m_discountBeforeEntry = m_model->lines().at(m_row).discountBP;
     if (watched == m_discount && event->type() == QEvent::FocusOut) showStoredDiscount();
+    if (watched == m_unit && event->type() == QEvent::FocusOut) showPrintedUnit();
     return QWidget::eventFilter(watched, event);
 }
 

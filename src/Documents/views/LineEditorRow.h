@@ -1,9 +1,11 @@
 // One line of the document editor's lines card: designation, quantity, unit, price, discount, VAT,
 // amount and the remove button, each written into the line as it is typed. The fields stand in one
-// row under the column heads, or stack on three rows with captions while the form is narrow.
+// row under the column heads, or stack on three rows with captions while the form is narrow. Its
+// figures and its unit read as the document prints them, in the document's language.
 #pragma once
 
 #include "Documents/Editor/EditorLineLayout.h"
+#include "Foundation/AppLanguage.h"
 
 #include <QWidget>
 #include <functional>
@@ -41,12 +43,14 @@ public:
     static bool headOverField(EditorLineLayout::Slot slot);
 
     LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEnabled, const QString& currencyCode,
-        std::function<void()> remove, QWidget* parent = nullptr);
+        AppLanguage documentLanguage, std::function<void()> remove, QWidget* parent = nullptr);
 
     qsizetype row() const { return m_row; }
     QLineEdit* discountField() const { return m_discount; }
     QLineEdit* designationField() const { return m_label; }
     AmountField* priceField() const { return m_price; }
+    QuantityField* quantityField() const { return m_quantity; }
+    QLineEdit* unitField() const { return m_unit; }
     GrowingTextField* detailsField() const { return m_details; }
     // The widget standing in a slot of the arrangement (none for the VAT slot without VAT).
     QWidget* slotWidget(EditorLineLayout::Slot slot) const;
@@ -74,10 +78,13 @@ private:
     void commitDiscount(const QString& text);
     void showStoredDiscount();
     void setDiscountRefused(bool refused, const QString& message);
+    // The unit as the document prints it for the line's quantity, unless the user is typing it.
+    void showPrintedUnit();
 
     EditorLinesModel* m_model;
     qsizetype m_row;
     QString m_currency;
+    AppLanguage m_language;
     QLineEdit* m_label;
     QWidget* m_designation;
     GrowingTextField* m_details;

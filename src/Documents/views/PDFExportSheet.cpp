@@ -9,6 +9,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/ExportNotice.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
@@ -79,8 +80,7 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent, const Headin
     m_exportButton = new QPushButton(
         paletteSymbolImage(QStringLiteral("square.and.arrow.down.fill"), Qt::white), L("Exporter en PDF…"));
     PremiumButtonStyle::apply(m_exportButton, Palette::red(), true, false);
-    m_exportButton->setDefault(true);
-    m_exportButton->setAutoDefault(true);
+    setSheetConfirm(m_exportButton);
     connect(m_exportButton, &QPushButton::clicked, this, &PDFExportSheet::save);
     buttons->addWidget(m_exportButton);
     bar->addLayout(buttons);

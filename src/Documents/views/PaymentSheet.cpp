@@ -8,6 +8,7 @@
 #include "UI/DateField.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/NumberFields.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -44,10 +45,12 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
     : QDialog(parent)
     , m_entry(invoice, context)
     , m_baseHeight(m_entry.isEuroInvoice() ? euroHeight : foreignHeight)
+    , m_typing(new TypingGuard(*this))
 {
     QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_baseHeight));
 
     m_confirm = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(m_confirm);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_confirm, &QAbstractButton::clicked, this, &PaymentSheet::confirm);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -80,7 +83,6 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
         1);
     m_date = new DateField(m_entry.day());
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
         m_entry.setDay(day);
         refresh();
@@ -137,6 +139,11 @@ void PaymentSheet::confirm()
     m_error->setText(recorded.error().message());
     m_error->show();
     refresh();
+}
+
+void PaymentSheet::reject()
+{
+    m_typing->close([this] { QDialog::reject(); });
 }
 
 void PaymentSheet::refresh()

@@ -20,6 +20,7 @@ class Document;
 class LateEntryNote;
 class PremiumPicker;
 class StoreContext;
+class TypingGuard;
 
 class PaymentSheet : public QDialog {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
 
     // Records the payment; closes on success.
     void confirm();
+    // Escape and the close button: what was typed is dropped only once the user says so.
+    void reject() override;
 
 private:
     void refresh();
@@ -53,6 +56,7 @@ private:
     CircleIconButton* m_confirm;
     LateEntryNote* m_note;
     QLabel* m_error;
+    TypingGuard* m_typing;
 };
 
 } // namespace tavolin

@@ -12,6 +12,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -55,6 +56,7 @@ RecurringSheet::RecurringSheet(
     QVBoxLayout* column = sheetColumn(this, recurringSize);
     m_confirm
         = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Créer la récurrence"));
+    setSheetConfirm(m_confirm);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_confirm, &QAbstractButton::clicked, this, [this] {
         if (m_create) m_create(m_months, m_first);
@@ -71,13 +73,13 @@ RecurringSheet::RecurringSheet(
     for (const RecurringEntry::Interval& interval : RecurringEntry::intervals())
         options.append({interval.months, interval.label});
     m_intervals = new PremiumSegmented(m_months, options, Palette::teal(), false);
+    m_intervals->setAccessibleName(L("Fréquence"));
     connect(m_intervals, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setMonths(value.toInt()); });
     items->addWidget(m_intervals, 0, Qt::AlignLeft);
 
     m_date = new DateField(Calendar::current().day(m_first));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this,
         [this](const QDate& day) { m_first = RecurringEntry::onDay(m_first, day); });
     auto* dateBox

@@ -9,6 +9,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -39,7 +40,11 @@ QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& colo
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A word longer than the sheet (a name or a link written without a space) never widens it: the
     // label takes the width the sheet gives.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The policy set anew keeps the height that follows the width, which the word wrap had asked for:
+    // without it the column gives the label the height of its size hint, one word a line.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     label->setMinimumWidth(1);
     setTextColor(label, color);
     return label;
@@ -81,6 +86,7 @@ SendMailSheet::SendMailSheet(
     const bool project = isProject(document);
     auto* write = new CircleIconButton(
         QStringLiteral("paperplane.fill"), Palette::blue(), 32, L("Écrire le message"));
+    setSheetConfirm(write);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(write, &QAbstractButton::clicked, this, [this] {
         m_chosen = m_language;
@@ -109,6 +115,7 @@ SendMailSheet::SendMailSheet(
     for (AppLanguage language : AppLanguage::allCases())
         options.append({int(language), language.flag() + u' ' + language.displayName()});
     m_picker = new PremiumSegmented(int(m_language), options, Palette::blue(), false);
+    m_picker->setAccessibleName(L("Langue du message et du PDF joint"));
     auto* picker = m_picker;
     connect(picker, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setLanguage(AppLanguage(AppLanguage::Case(value.toInt()))); });

@@ -8,6 +8,7 @@
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -121,6 +122,7 @@ SignatureSheet::SignatureSheet(const Document& quote, Sign sign, QWidget* parent
         ? moneyText(*totalCents(quote), quote.currencyCode(), AppLanguage::current())
         : QString();
     m_signButton = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Signer"));
+    setSheetConfirm(m_signButton);
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_signButton, &CircleIconButton::clicked, this, &SignatureSheet::confirm);
     connect(closeButton, &CircleIconButton::clicked, this, &QDialog::reject);

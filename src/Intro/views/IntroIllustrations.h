@@ -22,6 +22,14 @@ void paintAppIcon(QPainter& painter, double size);
 void paintIntroAppIcon(QPainter& painter, QPointF centre, double size, double t, bool animated);
 void paintDocumentsIllustration(QPainter& painter, double t, bool animated, bool dark);
 void paintRegimesIllustration(QPainter& painter, double t, bool dark);
+
+// The regimes step's cards as laid out in the current language: their height together, which the
+// design space holds, and whether a title is cut because two lines cannot hold it.
+struct IntroRegimeCardsShown {
+    double height = 0;
+    bool titleCut = false;
+};
+IntroRegimeCardsShown introRegimeCardsShown();
 void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool dark);
 
 } // namespace tavolin

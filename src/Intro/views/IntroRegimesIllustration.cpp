@@ -32,38 +32,62 @@ double textWidth()
     return cardWidth - 2 * horizontalInset - chipSize - accessoryWidth - 3 * rowSpacing - minimumSpacer;
 }
 
-// The font that fits `text` on one line within `width`, shrinking down to `minimumFactor` of its size.
-QFont fittingFont(const QString& text, double size, QFont::Weight weight, double width, double minimumFactor)
-{
-    QFont font = styleFont(size, weight);
-    const double natural = QFontMetricsF(font).horizontalAdvance(text);
-    if (natural > width) font = styleFont(size * std::max(minimumFactor, width / natural), weight);
-    return font;
-}
-
 struct CardText {
     QFont titleFont;
     QFont subtitleFont;
     double titleHeight;
     double subtitleHeight;
     double height;
+    bool titleCut; // two lines do not hold the title
 };
 
-CardText cardText(const IntroRegimeCard& card)
+CardText cardText(const IntroRegimeCard& card, double titlePoints, double inset)
 {
     CardText text;
     const double width = textWidth();
-    text.titleFont = fittingFont(card.title, titleSize, QFont::Bold, width, 0.8);
-    text.titleHeight = IntroPaint::textSize(card.title, text.titleFont).height();
+    // A title wraps to two lines: German and Spanish name the regimes at length.
+    text.titleFont = styleFont(titlePoints, QFont::Bold);
+    text.titleHeight = IntroPaint::textSize(card.title, text.titleFont, width, 2).height();
+    text.titleCut = IntroPaint::textSize(card.title, text.titleFont, width).height() > text.titleHeight + 0.5;
     // A subtitle wraps to two lines before it shrinks.
     text.subtitleFont = styleFont(subtitleSize, QFont::Medium);
     if (IntroPaint::textSize(card.subtitle, text.subtitleFont, width).height()
         > 2.2 * QFontMetricsF(text.subtitleFont).lineSpacing())
         text.subtitleFont = styleFont(subtitleSize * 0.85, QFont::Medium);
     text.subtitleHeight = IntroPaint::textSize(card.subtitle, text.subtitleFont, width, 2).height();
-    text.height = std::max(
-        minimumHeight, verticalInset * 2 + std::max(chipSize, text.titleHeight + 2 + text.subtitleHeight));
+    text.height
+        = std::max(minimumHeight, inset * 2 + std::max(chipSize, text.titleHeight + 2 + text.subtitleHeight));
     return text;
+}
+
+struct CardsLayout {
+    std::array<CardText, 3> texts;
+    double spacing = cardSpacing;
+    double height = 0;
+};
+
+// The cards in the design space's height with their titles whole: tighter first, then in a smaller
+// title font; a title is cut only when nothing else holds it.
+CardsLayout layOutCards(const std::array<IntroRegimeCard, 3>& cards)
+{
+    struct Try {
+        double titlePoints, inset, spacing;
+    };
+    constexpr Try tries[] = {{titleSize, verticalInset, cardSpacing}, {titleSize, 6, 6},
+        {titleSize * 0.9, 6, 6}, {titleSize * 0.8, 5, 5}};
+    CardsLayout layout;
+    for (const Try& attempt : tries) {
+        layout.spacing = attempt.spacing;
+        layout.height = 2 * attempt.spacing;
+        bool cut = false;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            layout.texts[i] = cardText(cards[i], attempt.titlePoints, attempt.inset);
+            layout.height += layout.texts[i].height;
+            cut = cut || layout.texts[i].titleCut;
+        }
+        if (!cut && layout.height <= introIllustrationHeight) break;
+    }
+    return layout;
 }
 
 void paintBars(QPainter& painter, const QRectF& slot, const IntroRegimesPose& pose)
@@ -125,23 +149,28 @@ void paintLockAndArchive(QPainter& painter, const QRectF& slot, const IntroRegim
 
 } // namespace
 
+IntroRegimeCardsShown introRegimeCardsShown()
+{
+    const CardsLayout layout = layOutCards(introRegimeCards());
+    IntroRegimeCardsShown shown;
+    shown.height = layout.height;
+    for (const CardText& text : layout.texts)
+        shown.titleCut = shown.titleCut || text.titleCut;
+    return shown;
+}
+
 void paintRegimesIllustration(QPainter& painter, double t, bool dark)
 {
     const IntroRegimesPose pose = introRegimesPose(t);
     const std::array<IntroRegimeCard, 3> cards = introRegimeCards();
-    std::array<CardText, 3> texts;
-    double total = 2 * cardSpacing;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        texts[i] = cardText(cards[i]);
-        total += texts[i].height;
-    }
+    const CardsLayout layout = layOutCards(cards);
     const double left = (introIllustrationWidth - cardWidth) / 2;
-    double top = (introIllustrationHeight - total) / 2;
+    double top = (introIllustrationHeight - layout.height) / 2;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const IntroCardPose& card = pose.cards[i];
-        const CardText& text = texts[i];
+        const CardText& text = layout.texts[i];
         const QRectF rect(left, top, cardWidth, text.height);
-        top += text.height + cardSpacing;
+        top += text.height + layout.spacing;
         if (card.opacity <= 0) continue;
         painter.save();
         painter.setOpacity(painter.opacity() * card.opacity);
@@ -162,12 +191,8 @@ void paintRegimesIllustration(QPainter& painter, double t, bool dark)
                 IconChip::paint(picture, chip, shown.symbol, shown.color);
                 const double textLeft = chip.right() + rowSpacing;
                 const double textTop = (local.height() - (text.titleHeight + 2 + text.subtitleHeight)) / 2;
-                const QFontMetricsF titleMetrics(text.titleFont);
-                const QString title = titleMetrics.horizontalAdvance(shown.title) > textWidth()
-                    ? titleMetrics.elidedText(shown.title, Qt::ElideRight, textWidth())
-                    : shown.title;
-                IntroPaint::drawText(
-                    picture, QPointF(textLeft, textTop), title, text.titleFont, Palette::primary(dark));
+                IntroPaint::drawText(picture, QPointF(textLeft, textTop), shown.title, text.titleFont,
+                    Palette::primary(dark), textWidth(), Qt::AlignLeft, 2);
                 IntroPaint::drawText(picture, QPointF(textLeft, textTop + text.titleHeight + 2),
                     shown.subtitle, text.subtitleFont, Palette::secondary(dark), textWidth(), Qt::AlignLeft,
                     2);

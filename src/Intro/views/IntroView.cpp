@@ -8,6 +8,7 @@
 #include "Intro/views/IntroSoundOutput.h"
 #include "Intro/views/IntroStagePainter.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Palette.h"
 #include "UI/SpringValue.h"
 #include "UI/SymbolIcon.h"
@@ -46,7 +47,9 @@ public:
     explicit HitButton(QWidget* parent)
         : QAbstractButton(parent)
     {
-        setFocusPolicy(Qt::NoFocus);
+        // Drawn by the intro, reached with Tab as any button (Return alone runs the primary one).
+        setFocusPolicy(Qt::TabFocus);
+        setFocusRingRadius(this, 1000); // a pill
         setCursor(Qt::PointingHandCursor);
     }
 

@@ -1,6 +1,5 @@
 #include "Office/views/OfficeViewSupport.h"
 
-#include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Model/Entity.h"
 #include "Parties/views/PartiesViewSupport.h"
@@ -87,9 +86,6 @@ void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globa
 QDateEdit* dayPicker(const QDate& day)
 {
     auto* picker = new DateField(day);
-    const QLocale locale = AppLanguage::current().locale();
-    picker->setLocale(locale);
-    picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
     picker->setCalendarPopup(true);
     return picker;
 }
@@ -97,9 +93,6 @@ QDateEdit* dayPicker(const QDate& day)
 QDateTimeEdit* momentPicker(const QDateTime& moment)
 {
     auto* picker = new DateTimeField(moment);
-    const QLocale locale = AppLanguage::current().locale();
-    picker->setLocale(locale);
-    picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm"));
     picker->setCalendarPopup(true);
     return picker;
 }

@@ -11,6 +11,7 @@
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -125,6 +126,7 @@ QWidget* TasksView::makeQuickAdd()
 
     m_newTitle = new QLineEdit;
     m_newTitle->setObjectName(QStringLiteral("quickAdd"));
+    m_newTitle->setAccessibleName(L("Nouvelle tâche"));
     m_newTitle->setFrame(false);
     m_newTitle->setPlaceholderText(L("Nouvelle tâche… (Entrée pour ajouter)"));
     m_newTitle->setFont(styleFont(13.5));

@@ -17,6 +17,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -118,6 +119,7 @@ TimeView::TimeView(StoreContext& context, AppNavigation* navigation, QWidget* pa
 
     m_filter = new PremiumSegmented(
         false, {{false, L("À facturer")}, {true, L("Tout")}}, Palette::orange(), false);
+    m_filter->setAccessibleName(L("Afficher"));
     connect(m_filter, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setShowAll(value.toBool()); });
     m_header = new PremiumHeader(L("Temps"), QString(), QStringLiteral("stopwatch.fill"), Palette::orange(),

@@ -11,8 +11,10 @@
 #include "Store/StoreContext.h"
 #include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
+#include "UI/CountryField.h"
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -61,6 +63,8 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
 
     auto* kind = new PremiumSegmented(
         client.isCompany(), {{true, L("Professionnel")}, {false, L("Particulier")}}, Palette::teal(), false);
+    kind->setObjectName(QStringLiteral("clientKind"));
+    kind->setAccessibleName(L("Type de client"));
     connect(kind, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
         m_client.setIsCompany(value.toBool());
         buildHeader();
@@ -79,6 +83,8 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     auto* names = new AdaptiveStack(12, Qt::AlignVCenter);
     m_nameBox = new PremiumFieldBox(QString(), QStringLiteral("textformat"), Palette::teal(),
         addLine("name", L("Nom"), client.name(), [this](const QString& t) { m_client.setName(t); }));
+    // The box's caption is the header's: the field is named by what it holds.
+    nameField(field(QStringLiteral("name")), L("Nom"));
     names->addWidget(m_nameBox);
     names->addWidget(
         new PremiumFieldBox(L("Contact"), QStringLiteral("person.crop.circle"), Palette::violet(),
@@ -88,6 +94,7 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     // Right under the name, where "Fermer" says what is missing.
     m_missing = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->hide();
+    tieError(m_missing, field(QStringLiteral("name")));
     column->addWidget(m_missing);
 
     auto* identifiers = new AdaptiveStack(12, Qt::AlignVCenter);
@@ -129,6 +136,7 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
         m_client.setCountry(t);
         m_city->setCountry(t);
     });
+    showCountryInInterfaceLanguage(*country, [this] { return m_client.country(); });
     // The ISO list is offered as the name is typed; a chosen name is written like a typed one.
     auto* countries = new QCompleter(ClientForm::countryChoices(), country);
     countries->setCaseSensitivity(Qt::CaseInsensitive);
@@ -202,6 +210,7 @@ QLineEdit* ClientEditor::field(const QString& name) const
 void ClientEditor::buildHeader()
 {
     auto* save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(save);
     connect(save, &CircleIconButton::clicked, this, &ClientEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &ClientEditor::closeForm);

@@ -1,5 +1,6 @@
 #include "Parties/views/ClientPhotoCard.h"
 
+#include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
@@ -15,7 +16,6 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
-#include <QFile>
 #include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -240,12 +240,9 @@ void ClientPhotoCard::chooseFile(const QString& folder)
 
 void ClientPhotoCard::importFile(const QString& path)
 {
-    QFile file(path);
-    QByteArray bytes;
-    // A file above the framing's limit is not even read; the run then fails with the usual note.
-    if (file.open(QIODevice::ReadOnly) && file.size() <= ClientPhotoFraming::largestInputBytes)
-        bytes = file.readAll();
-    importBytes(bytes);
+    // A file above the framing's limit is not even read, nor a device or a pipe; the run then fails
+    // with the usual note.
+    importBytes(ChosenFile::read(path, ClientPhotoFraming::largestInputBytes).value_or(QByteArray()));
 }
 
 void ClientPhotoCard::importBytes(const QByteArray& bytes)

@@ -1,6 +1,5 @@
 #include "Parties/views/ContactsView.h"
 
-#include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Model/Contact.h"
 #include "Model/ContactNote.h"
@@ -26,6 +25,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/MenuButton.h"
@@ -375,6 +375,7 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     QVBoxLayout* root = sheetColumn(this, QSize(640, 560));
     QWidget* background = root->parentWidget();
     auto* save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(save);
     connect(save, &CircleIconButton::clicked, this, &ContactEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &ContactEditor::closeForm);
@@ -482,6 +483,7 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     column->addWidget(m_colorChoice, 0, Qt::AlignLeft);
     m_missing = makeLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->hide();
+    tieError(m_missing, field(QStringLiteral("name")));
     column->addWidget(m_missing);
     column->addStretch();
     refresh();
@@ -1014,11 +1016,6 @@ void ContactsView::buildDetail()
     composerRow->addWidget(kind);
     auto* date = new DateTimeField(QDateTime::currentDateTime());
     date->setCalendarPopup(true);
-    // In the program's language, not the system's.
-    const QLocale locale = AppLanguage::current().locale();
-    date->setLocale(locale);
-    date->setDisplayFormat(
-        locale.dateFormat(QLocale::ShortFormat) + u' ' + locale.timeFormat(QLocale::ShortFormat));
     composerRow->addWidget(date);
     composerRow->addStretch();
     auto* text = new QPlainTextEdit;

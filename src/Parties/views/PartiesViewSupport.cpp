@@ -3,12 +3,14 @@
 #include "Foundation/Localization.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/WindowSearchField.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QMouseEvent>
@@ -79,7 +81,42 @@ ClickableCard::ClickableCard(
     , m_action(std::move(action))
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusRingRadius(this, cornerRadius);
     premiumHover(this, tint, 1.01);
+}
+
+bool ClickableCard::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish && accessibleName().isEmpty()) {
+        QStringList texts;
+        for (const QLabel* label : findChildren<QLabel*>())
+            if (!label->text().isEmpty() && !Qt::mightBeRichText(label->text())) texts.append(label->text());
+        setAccessibleName(texts.join(QStringLiteral(", ")));
+    }
+    return PremiumCard::event(event);
+}
+
+void ClickableCard::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        m_action();
+        return;
+    }
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    if (!back && key != Qt::Key_Right && key != Qt::Key_Down) {
+        PremiumCard::keyPressEvent(event);
+        return;
+    }
+    // The cards of one row or column, as they stand.
+    QList<ClickableCard*> cards;
+    for (QWidget* stop : tabOrder(window()))
+        if (auto* card = dynamic_cast<ClickableCard*>(stop); card && card->parentWidget() == parentWidget())
+            cards.append(card);
+    const qsizetype index = cards.indexOf(this);
+    const qsizetype next = back ? index - 1 : index + 1;
+    if (index >= 0 && next >= 0 && next < cards.size()) cards[next]->setFocus(Qt::TabFocusReason);
 }
 
 void ClickableCard::mouseReleaseEvent(QMouseEvent* event)

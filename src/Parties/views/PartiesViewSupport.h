@@ -62,6 +62,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space and Return run the action; the arrows move to the card beside it.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A card not named by its screen is named by what it says, as a button by its text.
+    bool event(QEvent* event) override;
 
 private:
     std::function<void()> m_action;

@@ -20,6 +20,7 @@
 #include "UI/ColorChoice.h"
 #include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -97,6 +98,7 @@ BrandEditor::BrandEditor(StoreContext& context, Brand& brand, bool createdHere, 
     m_missing = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->setObjectName(QStringLiteral("brand-missingName"));
     m_missing->hide();
+    tieError(m_missing, findChild<QLineEdit*>(QStringLiteral("brand-name")));
     column->addWidget(m_missing);
 
     auto* colours = new QWidget;
@@ -249,6 +251,7 @@ void BrandEditor::buildHeader()
     auto* save = new CircleIconButton(
         QStringLiteral("checkmark"), Palette::green(), headerButtonSize, L("Enregistrer"));
     save->setObjectName(QStringLiteral("brand-save"));
+    setSheetConfirm(save);
     connect(save, &CircleIconButton::clicked, this, &BrandEditor::save);
     auto* close
         = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), headerButtonSize, L("Fermer"));

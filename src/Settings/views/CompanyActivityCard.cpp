@@ -9,6 +9,7 @@
 #include "Settings/views/CompanyCards.h"
 #include "Settings/views/CompanyForm.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 
@@ -89,6 +90,7 @@ protected:
             auto* fitting = new AdaptiveStack(6, Qt::AlignVCenter);
             QLabel* caption = new QLabel(L("Catégorie d'activité"));
             caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            tieCaption(caption, menu);
             fitting->addWidget(caption);
             fitting->addWidget(menu);
             rows()->addWidget(fitting);

@@ -9,6 +9,7 @@
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 
@@ -61,6 +62,7 @@ protected:
                 {int(option), CompanySettings::conditionsLanguageLabel(option, Environment::isCompact())});
         auto* choice = new PremiumSegmented(int(language), languages, Palette::blue(), false);
         choice->setObjectName(QStringLiteral("company-conditionsLanguage"));
+        choice->setAccessibleName(L("Langue des conditions"));
         connect(choice, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
             m_form.setConditionsLanguage(AppLanguage::Case(value.toInt()));
         });

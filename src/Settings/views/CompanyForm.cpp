@@ -17,6 +17,7 @@
 #include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -139,6 +140,7 @@ QWidget* labelledRow(const QString& label, QWidget* control)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     QLabel* text = makeWrappedLabel(label, 13, QFont::Normal, Palette::primary());
+    tieCaption(text, control);
     layout->addWidget(text, 1);
     layout->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
     return row;
@@ -160,7 +162,6 @@ QDateEdit* datePicker(const QString& name, const Instant& value, std::function<v
     auto* picker = new DateField(calendar.day(value));
     picker->setObjectName(controlName(name));
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     QObject::connect(picker, &QDateEdit::userDateChanged, picker,
         [store = std::move(store)](const QDate& day) { store(Calendar::current().startOfDay(day)); });
     return picker;
@@ -249,6 +250,8 @@ void SettingsStepper::keyPressEvent(QKeyEvent* event)
 void SettingsStepper::display()
 {
     m_title->setText(m_titleOf(m_value));
+    // Its title says the value ("Échéance : 30 jours"): the name a screen reader gives it.
+    setAccessibleName(m_title->text());
     m_less->setEnabled(m_value > m_minimum);
     m_more->setEnabled(m_value < m_maximum);
 }

@@ -11,6 +11,7 @@
 #include "Settings/views/CompanyCards.h"
 #include "Settings/views/CompanyForm.h"
 #include "UI/ButtonStyles.h"
+#include "UI/CountryField.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
@@ -217,6 +218,7 @@ protected:
         place->addWidget(city);
         QLineEdit* country
             = m_form.textField(QStringLiteral("country"), QString(), &Company::country, &Company::setCountry);
+        showCountryInInterfaceLanguage(*country, [this] { return m_form.company().country(); });
         connect(country, &QLineEdit::textEdited, city, &CityFieldBox::setCountry);
         place->addWidget(box(L("Pays"), QStringLiteral("globe.europe.africa"), Palette::blue(), country));
         rows()->addWidget(place);

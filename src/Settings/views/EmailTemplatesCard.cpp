@@ -5,6 +5,7 @@
 #include "Model/Company.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -62,16 +63,19 @@ EmailTemplatesCard::EmailTemplatesCard(Company& company, QWidget* parent)
         languages.append({int(language), language.flagLabel()});
     m_languageControl = new PremiumSegmented(int(m_language), languages, Palette::blue(), false);
     m_languageControl->setObjectName(QStringLiteral("emailLanguage"));
+    m_languageControl->setAccessibleName(L("Langue du modèle"));
     rows()->addWidget(m_languageControl, 0, Qt::AlignLeft);
 
     const AppLanguage shown = AppLanguage::current();
     m_kindControl = new PremiumSegmented(
         0, {{0, LD("Devis", shown)}, {1, LD("Facture", shown)}, {2, L("Relance")}}, Palette::blue(), false);
     m_kindControl->setObjectName(QStringLiteral("emailKind"));
+    m_kindControl->setAccessibleName(L("Modèle"));
     rows()->addWidget(m_kindControl, 0, Qt::AlignLeft);
 
     m_editor = new QPlainTextEdit;
     m_editor->setObjectName(QStringLiteral("emailTemplate"));
+    m_editor->setAccessibleName(L("Texte du modèle"));
     m_editor->setFont(styleFont(13));
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setMinimumHeight(editorMinimumHeight);

@@ -3,6 +3,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 
@@ -53,6 +54,7 @@ LanguageSettingsCard::LanguageSettingsCard(UserDefaults& defaults,
     QVBoxLayout* app = group(rows(), L("Langue de l'app"));
     m_appLanguage = languagePicker(appLanguage(), &AppLanguage::nativeLabel);
     m_appLanguage->setObjectName(QStringLiteral("appLanguage"));
+    nameField(m_appLanguage, L("Langue de l'app"));
     app->addWidget(m_appLanguage);
     app->addWidget(settingsCaption(L("Tavolin change de langue tout de suite, menus et fenêtres compris.")));
     if (qtTranslated && !qtTranslated(appLanguage())) {
@@ -68,6 +70,7 @@ LanguageSettingsCard::LanguageSettingsCard(UserDefaults& defaults,
     m_documentLanguage
         = languagePicker(AppLanguage::defaultDocumentLanguage(m_defaults), &AppLanguage::flagLabel);
     m_documentLanguage->setObjectName(QStringLiteral("documentLanguage"));
+    nameField(m_documentLanguage, L("Langue des nouveaux devis et factures"));
     documents->addWidget(m_documentLanguage);
     // clang-format off
     documents->addWidget(settingsCaption(L("Pour un client qui a déjà un devis ou une facture, la langue de son dernier document est reprise.")));

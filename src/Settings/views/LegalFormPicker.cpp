@@ -8,6 +8,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -81,13 +82,19 @@ LegalFormPicker::LegalFormPicker(
     column->addWidget(families);
 
     if (isSoleTrader(selection)) {
-        auto* regimeRow = new AdaptiveStack(10, Qt::AlignVCenter);
-        regimeRow->addWidget(makeLabel(L("Régime d'imposition"), 12.5, QFont::DemiBold, Palette::primary()));
+        // The caption above the control, in every language: beside it, German's long labels had the
+        // control wrap onto two rows in the welcome dialog.
+        auto* regimeRow = new QVBoxLayout;
+        regimeRow->setSpacing(6);
+        QLabel* regimeCaption
+            = makeLabel(L("Régime d'imposition"), 12.5, QFont::DemiBold, Palette::primary());
+        regimeRow->addWidget(regimeCaption);
         m_regime = new PremiumSegmented(int(selection),
             {{int(LegalForm::ei), L("Micro-entreprise")},
                 {int(LegalForm::eiReal), CompanySettings::realRegimeLabel(activity)}},
             Palette::violet(), true);
         m_regime->setObjectName(QStringLiteral("legalFormRegime"));
+        tieCaption(regimeCaption, m_regime);
         connect(m_regime, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
             const auto change
                 = CompanySettings::requestedChange(m_selection, LegalForm(value.toInt()), false);
@@ -95,11 +102,8 @@ LegalFormPicker::LegalFormPicker(
             m_regime->setSelection(int(m_selection));
             if (change) m_choose(*change);
         });
-        regimeRow->addWidget(m_regime);
-        auto* regimeSpacer = new QWidget;
-        regimeSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-        regimeRow->addWidget(regimeSpacer);
-        column->addWidget(regimeRow);
+        regimeRow->addWidget(m_regime, 0, Qt::AlignLeft);
+        column->addLayout(regimeRow);
         column->addWidget(settingsCaption(regimeSummary(selection, activity), 11.5));
     }
 }

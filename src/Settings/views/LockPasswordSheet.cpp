@@ -4,6 +4,7 @@
 #include "Shell/AppLock.h"
 #include "UI/ButtonStyles.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -47,6 +48,7 @@ LockPasswordSheet::LockPasswordSheet(AppLock& lock, bool enable, QWidget* parent
         new PremiumFieldBox(L("Mot de passe"), QStringLiteral("key.fill"), Palette::indigo(), m_password));
     m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->hide();
+    tieError(m_error, m_password);
     items->addWidget(m_error);
     items->addStretch(1);
 
@@ -57,6 +59,7 @@ LockPasswordSheet::LockPasswordSheet(AppLock& lock, bool enable, QWidget* parent
     PremiumButtonStyle::apply(cancel, Palette::gray());
     buttons->addWidget(cancel);
     m_confirm = new QPushButton(enable ? L("Activer") : L("Désactiver"));
+    setSheetConfirm(m_confirm);
     m_confirm->setDefault(true);
     PremiumButtonStyle::apply(m_confirm, Palette::indigo(), true);
     buttons->addWidget(m_confirm);

@@ -18,6 +18,7 @@
 #include "Shell/UpdateDriver.h"
 #include "Store/StoreContext.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
@@ -43,7 +44,9 @@ QWidget* labelledRow(const QString& caption, QWidget* control)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    layout->addWidget(makeLabel(caption, 13, QFont::Normal, Palette::primary()));
+    QLabel* label = makeLabel(caption, 13, QFont::Normal, Palette::primary());
+    tieCaption(label, control);
+    layout->addWidget(label);
     layout->addWidget(control);
     layout->addStretch(1);
     return row;

@@ -49,7 +49,8 @@ void SettingsCard::setSectionTitle(const QString& title, const QString& icon, co
 {
     auto* replacement = new SectionTitle(title, icon, color);
     if (m_title) {
-        m_rows->replaceWidget(m_title, replacement);
+        // The layout hands back the item that held the old title: it is ours to delete.
+        delete m_rows->replaceWidget(m_title, replacement);
         m_title->hide();
         m_title->deleteLater();
     } else {

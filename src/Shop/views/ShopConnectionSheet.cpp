@@ -12,6 +12,7 @@
 #include "UI/DateField.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -100,6 +101,7 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
         actions.append(m_remove);
     }
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(m_save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     actions << m_save << close;
     connect(m_save, &QAbstractButton::clicked, m_form, &ShopConnectionForm::save);
@@ -253,7 +255,6 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     details->addLayout(stripeColumn);
     m_start = new DateField(Calendar::current().day(m_form->connection().importFrom));
     m_start->setCalendarPopup(true);
-    m_start->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     m_start->setFrame(false);
     connect(m_start, &QDateEdit::userDateChanged, this,
         [this](const QDate& day) { m_form->setImportFrom(Calendar::current().startOfDay(day)); });

@@ -14,6 +14,7 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
+#include "UI/Labels.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 #include "UI/Surfaces.h"
@@ -515,6 +516,20 @@ TEST(SendMailSheet, ALongClientNameLeavesTheTitleOnOneLineAndTheLanguagesWhole)
         EXPECT_EQ(header->subtitleLabel()->height(), header->subtitleLabel()->fontMetrics().height())
             << "the subtitle keeps one line";
         EXPECT_FALSE(header->isStacked());
+        // The heading of the languages takes the one line it needs, and the attachment is in sight.
+        QLabel* heading = nullptr;
+        for (QLabel* label : sheet.findChildren<QLabel*>())
+            if (label->text() == u"Langue du message et du PDF joint") heading = label;
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->height(), heading->heightForWidth(QWIDGETSIZE_MAX))
+            << "the heading is laid out taller";
+        QWidget* attachment = nullptr;
+        for (ElidingLabel* label : sheet.findChildren<ElidingLabel*>())
+            if (label->fullText() == sheet.attachmentText()) attachment = label;
+        ASSERT_NE(attachment, nullptr);
+        const QWidget* sight = sheet.findChild<QScrollArea*>()->viewport();
+        EXPECT_LE(attachment->mapTo(sight, QPoint(0, attachment->height())).y(), sight->height())
+            << "the attachment is below the sheet's fold";
         // Nothing runs past the sheet's right edge.
         for (QWidget* child : sheet.findChildren<QWidget*>()) {
             if (child->isVisible() && !child->isWindow()) {

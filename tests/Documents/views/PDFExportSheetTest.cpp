@@ -5,6 +5,7 @@
 #include "Settling.h"
 #include "Shell/ExportPresenter.h"
 #include "TestSupport.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/PremiumAlert.h"
 #include "UI/SpringValue.h"
 
@@ -63,7 +64,7 @@ TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)
     EXPECT_EQ(first.size(), QSize(680, 860));
     // Before the copy is written only the export button shows.
     EXPECT_FALSE(first.showInFolderButton()->isVisibleTo(&first));
-    EXPECT_TRUE(first.exportButton()->isDefault());
+    EXPECT_EQ(sheetConfirm(&first), first.exportButton()) << "Return exports";
     ASSERT_TRUE(tavolin::testing::workersSettle([&] { return first.preview()->isLoading(); }));
     EXPECT_EQ(first.preview()->pageCount(), 2);
 

@@ -10,7 +10,9 @@
 #include "UI/CircleIconButton.h"
 #include "UI/FormControls.h"
 #include "UI/NumberFields.h"
+#include "UI/PremiumAlert.h"
 #include "UI/SpringValue.h"
+#include "UserInput.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -183,5 +185,63 @@ TEST_F(PaymentSheetTest, RecordsTheDateTypedAfterOneClick)
         ASSERT_EQ(sheet.result(), QDialog::Accepted);
         ASSERT_EQ(document->payments().size(), 1);
         EXPECT_EQ(Calendar::current().day(document->payments().first()->date()), test.expected);
+    }
+}
+
+// A keyboard user records a payment with keys alone, and Escape never drops what was typed unasked.
+TEST_F(PaymentSheetTest, TheKeyboardAloneRecordsAPaymentAndEscapeAsksBeforeDroppingTheTyping)
+{
+    Document* document = invoice();
+    const auto card = [](QWidget& sheet) { return sheet.findChild<PremiumAlertCard*>(); };
+    {
+        PaymentSheet sheet(*document, *context);
+        ASSERT_TRUE(showActive(sheet));
+        QApplication::processEvents();
+        // The sheet opens in its amount, the whole amount selected for typing over it.
+        ASSERT_EQ(QApplication::focusWidget(), sheet.amountField());
+        // Nothing typed yet: Escape closes at once.
+        pressKey(Qt::Key_Escape);
+        EXPECT_FALSE(sheet.isVisible());
+    }
+    {
+        PaymentSheet sheet(*document, *context);
+        ASSERT_TRUE(showActive(sheet));
+        QApplication::processEvents();
+        for (int press = 0; press < 8 && QApplication::focusWidget() != sheet.referenceField(); ++press)
+            pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), sheet.referenceField());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("VIR-123"));
+
+        pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(card(sheet)) << "asked before the typing goes";
+        EXPECT_TRUE(sheet.isVisible());
+        pressKey(Qt::Key_Escape); // "Continuer la saisie"
+        QApplication::processEvents();
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.referenceField()->text(), QStringLiteral("VIR-123"));
+
+        // Dropping is said by pressing "Abandonner", reached with Tab: Return alone does not drop.
+        pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(card(sheet));
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(sheet.isVisible());
+        for (int press = 0; press < 3 && QApplication::focusWidget() != card(sheet)->confirmButton(); ++press)
+            pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), card(sheet)->confirmButton());
+        pressKey(Qt::Key_Return);
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_EQ(sheet.result(), QDialog::Rejected);
+        EXPECT_TRUE(document->payments().isEmpty());
+    }
+    {
+        PaymentSheet sheet(*document, *context);
+        ASSERT_TRUE(showActive(sheet));
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("95,50"));
+        pressKey(Qt::Key_Tab); // to the date
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(sheet.result(), QDialog::Accepted);
+        ASSERT_EQ(document->payments().size(), 1);
+        EXPECT_EQ(document->payments().first()->amountCents(), 9550);
     }
 }

@@ -3,6 +3,7 @@
 #include "Accounting/Bank/BankIconLoader.h"
 #include "Accounting/Bank/BankSiteIcon.h"
 #include "Accounting/Bank/views/BankBadgeView.h"
+#include "Foundation/ChosenFile.h"
 #include "Foundation/HeifImages.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
@@ -30,7 +31,6 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -438,12 +438,8 @@ void BankAccountSheet::useMonogram()
 
 void BankAccountSheet::importFile(const QString& path)
 {
-    QFile file(path);
-    QByteArray bytes;
-    // A file above the limit is not even read: it is refused as unreadable.
-    if (file.open(QIODevice::ReadOnly) && file.size() <= BankSiteIcon::largestImageBytes)
-        bytes = file.readAll();
-    applyImportedImage(bytes);
+    // A file above the limit is not even read, nor a device or a pipe: it is refused as unreadable.
+    applyImportedImage(ChosenFile::read(path, BankSiteIcon::largestImageBytes).value_or(QByteArray()));
 }
 
 void BankAccountSheet::applyImportedImage(const QByteArray& bytes)

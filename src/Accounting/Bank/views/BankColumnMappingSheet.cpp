@@ -4,6 +4,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/EditorToolbar.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -22,6 +23,13 @@ namespace tavolin {
 namespace {
 constexpr QSize sheetSize(560, 460);
 constexpr int inset = 22;
+
+// A row of the form whose caption names its field for a screen reader.
+void addCaptionedRow(QFormLayout& form, QLabel* caption, QWidget* field)
+{
+    tieCaption(caption, field);
+    form.addRow(caption, field);
+}
 } // namespace
 
 ColumnMappingSheet::ColumnMappingSheet(
@@ -129,7 +137,7 @@ void ColumnMappingSheet::rebuildForm()
             this, [this, value] { setHeaderRow(value - 1); }, Qt::QueuedConnection);
     });
     stepper->setObjectName(QStringLiteral("headerRowStepper"));
-    form->addRow(stepperLabel, stepper);
+    addCaptionedRow(*form, stepperLabel, stepper);
 
     QList<PremiumPicker::Option> options;
     for (qsizetype index = 0; index < cells.size(); ++index)
@@ -147,9 +155,9 @@ void ColumnMappingSheet::rebuildForm()
         });
         return made;
     };
-    form->addRow(
-        makeLabel(L("Date"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("date"), m_date));
-    form->addRow(makeLabel(L("Libellé"), 13, QFont::Normal, Palette::primary()),
+    addCaptionedRow(*form, makeLabel(L("Date"), 13, QFont::Normal, Palette::primary()),
+        picker(QStringLiteral("date"), m_date));
+    addCaptionedRow(*form, makeLabel(L("Libellé"), 13, QFont::Normal, Palette::primary()),
         picker(QStringLiteral("label"), m_label));
     auto* separate = new QCheckBox(L("Débit et crédit dans deux colonnes"));
     separate->setChecked(m_separateColumns);
@@ -160,12 +168,12 @@ void ColumnMappingSheet::rebuildForm()
     });
     form->addRow(separate);
     if (m_separateColumns) {
-        form->addRow(makeLabel(L("Débit"), 13, QFont::Normal, Palette::primary()),
+        addCaptionedRow(*form, makeLabel(L("Débit"), 13, QFont::Normal, Palette::primary()),
             picker(QStringLiteral("debit"), m_debit));
-        form->addRow(makeLabel(L("Crédit"), 13, QFont::Normal, Palette::primary()),
+        addCaptionedRow(*form, makeLabel(L("Crédit"), 13, QFont::Normal, Palette::primary()),
             picker(QStringLiteral("credit"), m_credit));
     } else {
-        form->addRow(makeLabel(L("Montant"), 13, QFont::Normal, Palette::primary()),
+        addCaptionedRow(*form, makeLabel(L("Montant"), 13, QFont::Normal, Palette::primary()),
             picker(QStringLiteral("amount"), m_amount));
     }
     if (const QString example = exampleText(); !example.isEmpty()) {

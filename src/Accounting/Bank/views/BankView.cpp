@@ -21,6 +21,7 @@
 #include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -91,6 +92,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     m_accountField->setFont(styleFont(12.5));
     styleRoundedField(m_accountField);
     m_accountField->setObjectName(QStringLiteral("accountName"));
+    m_accountField->setAccessibleName(L("Compte"));
     connect(m_accountField, &QLineEdit::textEdited, this, &BankView::setAccountName);
     auto* importButton = new QPushButton(L("Importer un relevé CSV…"));
     m_importButton = importButton;
@@ -108,6 +110,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     for (BankFilter filter : allBankFilters())
         options.append({int(filter), label(filter)});
     m_segments = new PremiumSegmented(int(m_filter), options, Palette::indigo(), false);
+    m_segments->setAccessibleName(L("Afficher"));
     connect(m_segments, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setFilter(BankFilter(value.toInt())); });
     auto* segmentsRow = new QHBoxLayout;

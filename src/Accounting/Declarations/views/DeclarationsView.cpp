@@ -354,7 +354,7 @@ void DeclarationsView::fillCards(Company& company)
     const Instant horizon
         = Instant::fromDateTime(calendar.dateTime(at).addMonths(ContributionDeclarations::horizonMonths));
     for (const CFE::Reminder& reminder : CFE::reminders(company.activityStart(), horizon, calendar)) {
-        m_waiting << [this, reminder, at]() -> QWidget* {
+        m_waiting << [reminder, at]() -> QWidget* {
             auto* row = new DeadlineRow(
                 reminder.date, reminder.title, reminder.details, Palette::orange(), nullptr, at);
             auto* card = new PremiumCard(14);
