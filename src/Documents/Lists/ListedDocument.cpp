@@ -6,6 +6,7 @@
 #include "Foundation/DocumentLine.h"
 #include "Foundation/DocumentLineText.h"
 #include "Foundation/JsonText.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -464,7 +465,9 @@ void ListedDocumentReader::wait()
 void ListedDocumentReader::finished(bool announceLater)
 {
     if (!m_job) return;
-    const FileRead read = m_job->result();
+    // Taken out of the watcher: entries read for a store that moved on meanwhile are freed on a
+    // worker, not with the watcher on the window's thread.
+    FileRead read = m_job->future().takeResult();
     m_job->deleteLater();
     m_job = nullptr;
     // A file that cannot be read leaves the documents to the context from now on.
@@ -475,6 +478,7 @@ void ListedDocumentReader::finished(bool announceLater)
         keepFileRead(*read);
         m_paymentsRevision = m_jobStamp.paymentsInFile;
     }
+    releaseOffThread(std::move(read));
     // From inside another caller's read, the screens hear of it once that caller is done.
     if (announceLater)
         QMetaObject::invokeMethod(this, &ListedDocumentReader::ready, Qt::QueuedConnection);
