@@ -134,6 +134,16 @@ DocumentCard::Text fitted(const QString& text, const QFont& font, const QRectF& 
 
 } // namespace
 
+bool RowLook::operator==(const RowLook& other) const
+{
+    // The same picture is most often the same bytes, shared: no need to compare them.
+    const bool samePhoto = photo.has_value() == other.photo.has_value()
+        && (!photo || photo->constData() == other.photo->constData() || *photo == *other.photo);
+    return samePhoto && id == other.id && kind == other.kind && isCompany == other.isCompany
+        && clientName == other.clientName && amount == other.amount && details == other.details
+        && language == other.language && title == other.title && status == other.status;
+}
+
 RowLook lookOf(const ListedDocument& document, ListedDocumentReader& reader, const QList<Brand*>& brands)
 {
     RowLook shown;
@@ -202,8 +212,23 @@ DocumentRowsModel::DocumentRowsModel(ListedDocumentReader& reader, QObject* pare
 void DocumentRowsModel::setRows(ListedDocuments rows, QList<Brand*> brands)
 {
     if (rows == m_rows && brands == m_brands) {
-        m_looks.clear();
-        if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+        // The looks kept are those of the rows drawn since the list was made: a screenful or a few.
+        // Past that many the rows are all drawn again.
+        constexpr qsizetype lookedAgain = 200;
+        if (m_looks.size() > lookedAgain) {
+            m_looks.clear();
+            if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+            return;
+        }
+        QList<int> changed;
+        for (auto kept = m_looks.begin(); kept != m_looks.end(); ++kept) {
+            RowLook now = lookOf(*m_rows[kept.key()], m_reader, m_brands);
+            if (now == *kept) continue;
+            *kept = std::move(now);
+            changed.append(kept.key());
+        }
+        for (const int row : std::as_const(changed))
+            Q_EMIT dataChanged(index(row), index(row));
         return;
     }
     beginResetModel();

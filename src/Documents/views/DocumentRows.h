@@ -28,6 +28,8 @@ struct RowLook {
     AppLanguage::Case language = AppLanguage::french;
     QString title;
     DocumentStatus status = DocumentStatus::draft;
+
+    bool operator==(const RowLook& other) const;
 };
 RowLook lookOf(const ListedDocument& document, ListedDocumentReader& reader, const QList<Brand*>& brands);
 
@@ -62,8 +64,8 @@ class DocumentRowsModel final : public QAbstractListModel {
 public:
     DocumentRowsModel(ListedDocumentReader& reader, QObject* parent = nullptr);
 
-    // The same documents in the same places keep their rows (a selection, the list's place) and are
-    // drawn again from what they hold now; other documents make a new list.
+    // The same documents in the same places keep their rows (a selection, the list's place), and only
+    // those drawn that show something else now are drawn again; other documents make a new list.
     void setRows(ListedDocuments rows, QList<Brand*> brands);
     const ListedDocuments& rows() const { return m_rows; }
     void setSelected(const std::optional<QUuid>& id);
