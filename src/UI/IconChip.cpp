@@ -1,13 +1,11 @@
 #include "UI/IconChip.h"
 
 #include "UI/Drawing.h"
+#include "UI/KeptPictures.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
-#include <QCache>
 #include <QPainter>
-#include <QPixmap>
-#include <cmath>
 
 namespace tavolin {
 
@@ -43,35 +41,13 @@ void paintChip(QPainter& painter, const QRectF& rect, const QString& systemName,
     painter.restore();
 }
 
-// A chip drawn once per symbol, colour and size: its gradient's antialiased shape, tall enough, is
-// rasterized by Qt in pieces handed to its shared threads, which the window's thread then waits for,
-// at every row of a list that shows one.
-QPixmap chipPicture(const QString& systemName, const QColor& color, qreal size, qreal ratio)
-{
-    static QCache<QString, QPixmap> kept(256);
-    const QString key = QStringLiteral("%1/%2/%3/%4").arg(systemName).arg(color.rgba()).arg(size).arg(ratio);
-    if (const QPixmap* found = kept.object(key)) return *found;
-    QPixmap picture(QSize(qCeil(size * ratio), qCeil(size * ratio)));
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    paintChip(painter, QRectF(0, 0, size, size), systemName, color);
-    painter.end();
-    kept.insert(key, new QPixmap(picture));
-    return picture;
-}
-
 } // namespace
 
 void IconChip::paint(QPainter& painter, const QRectF& rect, const QString& systemName, const QColor& color)
 {
-    // From its picture where it lands on whole pixels, as drawn in place; elsewhere drawn in place.
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const QPointF at = painter.transform().map(rect.topLeft()) * ratio;
-    const bool whole = std::floor(at.x()) == at.x() && std::floor(at.y()) == at.y();
-    if (!whole || rect.width() != rect.height() || painter.transform().type() > QTransform::TxTranslate)
-        return paintChip(painter, rect, systemName, color);
-    painter.drawPixmap(rect.topLeft(), chipPicture(systemName, color, rect.width(), ratio));
+    paintKept(painter, rect, QStringLiteral("chip/%1/%2").arg(systemName).arg(color.rgba()),
+        [&systemName, &color](
+            QPainter& into, const QRectF& place) { paintChip(into, place, systemName, color); });
 }
 
 void IconChip::paintEvent(QPaintEvent*)
