@@ -151,7 +151,7 @@ static void ReadAndCheckAStatementOf20000Lines(benchmark::State& state)
     ListedMovementReader::of(*context).read();
     for (auto _ : state) {
         const BankStatementParser::Lines lines = readLines(bytes);
-        const auto fresh = BankStatementImport::newLines(lines.lines, *context);
+        const auto fresh = BankStatementImport::newLines(lines, account, *context);
         if (!fresh || fresh->duplicates != 10000) state.SkipWithError("wrong duplicate count");
     }
 }
@@ -172,7 +172,7 @@ static void Check20000LinesAgainst100000Movements(benchmark::State& state)
     const BankStatementParser::Lines lines = readLines(statement(90000, 20000));
     ListedMovementReader::of(*context).read();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BankStatementImport::newLines(lines.lines, *context));
+        benchmark::DoNotOptimize(BankStatementImport::newLines(lines, account, *context));
 }
 BENCHMARK(Check20000LinesAgainst100000Movements)->Unit(benchmark::kMillisecond);
 
@@ -184,7 +184,7 @@ static void OpenTheStoreThenReadAndCheckAStatementOf20000Lines(benchmark::State&
     for (auto _ : state) {
         auto context = open(movementsStore());
         const BankStatementParser::Lines lines = readLines(bytes);
-        const auto fresh = BankStatementImport::newLines(lines.lines, *context);
+        const auto fresh = BankStatementImport::newLines(lines, account, *context);
         if (!fresh || fresh->duplicates != 10000) state.SkipWithError("wrong duplicate count");
     }
 }

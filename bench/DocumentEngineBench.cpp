@@ -115,7 +115,7 @@ static void RefreshThePaymentStatusOfFiftyPayments(benchmark::State& state)
     }
     for (auto _ : state) {
         invoice->setStatusRaw(QStringLiteral("issued"));
-        refreshPaymentStatus(*invoice);
+        refreshPaymentStatus(*invoice, *context);
         benchmark::DoNotOptimize(invoice->statusRaw());
     }
 }

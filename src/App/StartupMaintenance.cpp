@@ -35,6 +35,7 @@ void StartupMaintenance::runStartupMaintenance()
 {
     enqueue({
         [this] { ensureCompany(); },
+        [this] { reportFailure(m_tasks.settleCreditedInvoices()); },
         [this] { m_tasks.seedDefaultLinks(); },
         [this] { m_tasks.nameBankAccount(); },
         [this] { m_tasks.preloadPostalCodes(); },

@@ -5,6 +5,7 @@
 #include "App/OfficeStartup.h"
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "Parties/PostalCodeDirectory.h"
@@ -67,6 +68,7 @@ StartupTasks StartupTasks::none()
     tasks.seedDefaultLinks = [] {};
     tasks.nameBankAccount = [] {};
     tasks.importAttachmentFiles = [] { return std::optional<QString>(); };
+    tasks.settleCreditedInvoices = [] { return std::optional<QString>(); };
     tasks.removeSyncDuplicates = [](const Done& done) { done(std::nullopt); };
     tasks.cloudKitStarted = [] { return false; };
     tasks.initialImportSettled = [] { return true; };
@@ -91,6 +93,7 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     if (!context) return tasks;
     tasks.removeSyncDuplicates
         = [context, &defaults](Done done) { cleanDuplicates(*context, defaults, std::move(done)); };
+    tasks.settleCreditedInvoices = [context] { return failure(tavolin::settleCreditedInvoices(*context)); };
     tasks.nameBankAccount
         = [context, &defaults] { BankStatementImport::nameNewStoresAccount(defaults, *context); };
     // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in

@@ -19,8 +19,10 @@ struct StartupTasks {
     // The bank account's name, in the language of a new store's first start (bank).
     std::function<void()> nameBankAccount;
     // Receipt files of the "Justificatifs" folder become attachment records (store).
-    // These two save what they change: the French reason when that failed (and nothing was changed).
+    // These save what they change: the French reason when that failed (and nothing was changed).
     std::function<std::optional<QString>()> importAttachmentFiles;
+    // Partly paid invoices that their credit notes and payments settle together become paid (documents).
+    std::function<std::optional<QString>()> settleCreditedInvoices;
     // Removes the duplicates that sync and restores leave behind (store), then calls `done` on this
     // thread, at once or after turns of the event loop (what a restore left is looked for on a worker);
     // never once the store is gone.

@@ -18,7 +18,7 @@ struct UnpaidInvoice {
     QString number;
     QString client;
     Instant dueDate;
-    qint64 remainingCents = 0; // total with VAT less the payments recorded
+    qint64 remainingCents = 0; // total with VAT less its credit notes and the payments recorded
     bool operator==(const UnpaidInvoice&) const = default;
 };
 

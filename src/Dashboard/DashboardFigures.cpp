@@ -98,9 +98,7 @@ std::expected<QList<KPIFigure>, MoneyError> DashboardKPI::cards(
 {
     qint64 toCollect = 0;
     for (const ListedDocument* invoice : inputs.unpaidInvoices) {
-        qint64 due = 0;
-        TRY_ASSIGN(due, checkedSubtract(invoice->totalCents.value_or(0), invoice->paidCents.value_or(0)));
-        TRY_ASSIGN(toCollect, checkedAdd(toCollect, due));
+        TRY_ASSIGN(toCollect, checkedAdd(toCollect, openCents(*invoice).value_or(0)));
     }
     KPIFigure collect{L("À encaisser"), toCollect, {}, QStringLiteral("hourglass"), NamedColor::blue};
     if (!inputs.overdueInvoices.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
 #include "Accounting/Registers/RegisterScreens.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Lists/ListedDocument.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Localization.h"
@@ -32,13 +33,13 @@ const QString euro = QStringLiteral("EUR");
 // The amounts of an open invoice: those the lists' reader keeps, else the document's own.
 std::expected<qint64, MoneyError> remainingOf(const ListedDocument& listed, ListedDocumentReader& reader)
 {
-    if (listed.totalCents && listed.paidCents) return checkedSubtract(*listed.totalCents, *listed.paidCents);
+    if (const std::optional<qint64> open = openCents(listed)) return *open;
     const Document* document = reader.documentOf(listed);
     if (!document) return 0;
-    qint64 total = 0, paid = 0;
-    TRY_ASSIGN(total, totalCents(*document));
-    TRY_ASSIGN(paid, paidCents(*document));
-    return checkedSubtract(total, paid);
+    const std::optional<qint64> open
+        = document->context() ? openCents(*document, *document->context()) : std::nullopt;
+    if (!open) return std::unexpected(MoneyError::overflow);
+    return *open;
 }
 
 std::optional<Instant> acceptedAtOf(
@@ -157,14 +158,13 @@ std::optional<std::expected<CashForecast::Input, MoneyError>> withStoredPieces(
         if (isOpenInvoice(listed)) {
             // The file gives the amounts of the invoices waiting for their client; another status
             // needs the document itself.
-            if (!listed.totalCents || !listed.paidCents) {
+            const std::optional<qint64> remaining = openCents(listed);
+            if (!remaining) {
                 if (listed.status == DocumentStatus::issued || listed.status == DocumentStatus::sent
                     || listed.status == DocumentStatus::partiallyPaid)
                     return std::unexpected(MoneyError::overflow);
                 return std::nullopt;
             }
-            const MoneyResult remaining = checkedSubtract(*listed.totalCents, *listed.paidCents);
-            if (!remaining) return std::unexpected(remaining.error());
             input.unpaidInvoices.append({*listed.number, listed.clientName, listed.dueDate, *remaining});
         } else if (isAcceptedQuote(listed)) {
             const auto quote = pieces.acceptedQuotes.constFind(listed.row);

@@ -189,6 +189,27 @@ MoneyResult paidCents(const QList<PaidAmount>& payments)
     return total;
 }
 
+MoneyResult openCents(qint64 totalCents, qint64 creditedCents, qint64 paidCents)
+{
+    qint64 open = 0;
+    TRY_ASSIGN(open, checkedSubtract(totalCents, creditedCents));
+    return checkedSubtract(open, paidCents);
+}
+
+DocumentStatus paymentStatus(
+    DocumentStatus current, qint64 paidCents, qint64 creditedCents, qint64 totalCents)
+{
+    if (paidCents <= 0) {
+        return current == DocumentStatus::paid || current == DocumentStatus::partiallyPaid
+            ? DocumentStatus::issued
+            : current;
+    }
+    const MoneyResult open = openCents(totalCents, creditedCents, paidCents);
+    // Sums beyond 64-bit cents cannot be compared: the status stays as it is.
+    if (!open) return current;
+    return *open > 0 ? DocumentStatus::partiallyPaid : DocumentStatus::paid;
+}
+
 } // namespace DocumentFields
 
 } // namespace tavolin

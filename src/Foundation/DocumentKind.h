@@ -66,6 +66,14 @@ MoneyResult paidCents(const QList<PaidAmount>& payments);
 // One more payment on a sum paid so far, for a reader that adds them up as they come.
 MoneyResult paidCents(qint64 sumSoFar, const PaidAmount& payment);
 
+// What an invoice still owes: its total less what its credit notes take off less what was paid.
+MoneyResult openCents(qint64 totalCents, qint64 creditedCents, qint64 paidCents);
+// The payment status of a numbered invoice that is not cancelled, from its payments and credit notes:
+// nothing received is issued (a status other than paid or partly paid stays), something received is
+// partly paid until payments and credit notes together cover the total, then paid.
+DocumentStatus paymentStatus(
+    DocumentStatus current, qint64 paidCents, qint64 creditedCents, qint64 totalCents);
+
 } // namespace DocumentFields
 
 } // namespace tavolin

@@ -183,7 +183,11 @@ QStringList readingIndexStatements()
     return {QStringLiteral("CREATE INDEX IF NOT EXISTS \"Document_listed\" ON \"Document\"(pk, \"id\", "
                            "\"createdAt\", \"kindRaw\", \"statusRaw\", \"number\", \"numberSequence\", "
                            "\"issueDate\", \"dueDate\", \"issuedAt\", \"sentAt\", \"brandID\", "
-                           "\"currencyCode\", \"languageCode\", \"title\", \"client\", \"clientSnapshot\")")};
+                           "\"currencyCode\", \"languageCode\", \"title\", \"client\", \"clientSnapshot\")"),
+        // What an invoice still owes takes off its credit notes: those of one invoice, and the few of
+        // the whole store that the lists read, are found without a pass over every document.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"Document_creditNotes\" ON \"Document\"(\"sourceID\", "
+                       "\"number\") WHERE \"kindRaw\" = 'creditNote'")};
 }
 
 QStringList stageStatements(int version)

@@ -595,6 +595,47 @@ Entity* StoreContext::entity(const PersistentIdentifier& identifier)
     return found && isLive(found) ? found : nullptr;
 }
 
+std::expected<QList<Entity*>, StoreError> StoreContext::holding(
+    EntityKind kindName, int property, const QVariant& value, const char* narrowing)
+{
+    KindState& kind = *m_kinds[int(kindName)];
+    const EntityClass& type = entityClass(kindName);
+    // Past a few hundred rows read one at a time, a pass over many is under way: the class is read whole.
+    if (!kind.loaded && kind.readAlone.size() < rowsReadAloneAtMost) {
+        QList<int> indexes;
+        QByteArray where = "WHERE " + quoted(type.properties.at(property).name).toUtf8() + "=?";
+        if (narrowing) where += QByteArray(" AND ") + narrowing;
+        sqlite3_stmt* select = statement(KindState::select(type, where.constData(), indexes));
+        if (!select || !StoreRows::bindValue(select, 1, type.properties.at(property), value)) {
+            if (select) sqlite3_reset(select);
+            reportReadFailure(sqlite3_errcode(m_database));
+            return std::unexpected(readError());
+        }
+        QList<UnreadableValue> unreadable;
+        int code;
+        while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+            // A row held already stays as it is: its value may have moved since.
+            if (kind.byKey.contains(sqlite3_column_int64(select, 0))) continue;
+            kind.holdAlone(KindState::entityOfRow(this, type, select, indexes, unreadable));
+        }
+        sqlite3_reset(select);
+        for (const UnreadableValue& found : std::as_const(unreadable))
+            reportUnreadable(found);
+        if (code != SQLITE_DONE) {
+            reportReadFailure(code);
+            return std::unexpected(readError());
+        }
+    } else if (!ensureLoaded(kindName)) {
+        return std::unexpected(readError());
+    }
+    QList<Entity*> found;
+    for (const auto& owned : kind.owned) {
+        Entity* entity = owned.get();
+        if (isLive(entity) && entity->m_record.at(size_t(property)) == value) found.append(entity);
+    }
+    return found;
+}
+
 Entity* StoreContext::readAlone(EntityKind kindName, qint64 pk)
 {
     KindState& state = *m_kinds[int(kindName)];

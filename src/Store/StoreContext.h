@@ -122,6 +122,13 @@ public:
     std::expected<void, StoreError> readable(EntityKind kind);
     // The entity with that identifier, or nullptr when there is none (or it is deleted).
     Entity* entity(const PersistentIdentifier& identifier);
+    // The live entities of a class whose stored property holds `value`, as they stand now (unsaved
+    // edits count). While the class is not read whole, only the file's rows that hold it are read,
+    // `narrowing` (SQL on the class's columns, true of every such row) letting an index serve them:
+    // the credit notes of one invoice among ten thousand documents. The read error when the file
+    // could not be read.
+    std::expected<QList<Entity*>, StoreError> holding(
+        EntityKind kind, int property, const QVariant& value, const char* narrowing = nullptr);
     // The rows the last restore inserted (Store/RestoredRows.h), as the store file holds them, and their
     // replacement, written in a transaction of its own (refused, as a save is, on a damaged store).
     std::expected<RestoredRows, StoreError> restoredRows();

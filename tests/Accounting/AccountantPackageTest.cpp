@@ -11,6 +11,7 @@
 #include "Model/Payment.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
+#include "StoreOnFile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -207,4 +208,39 @@ TEST(AccountantPackageMail, TheZipGoesToTheMailProgramOrNowhere)
         "zip", title, QStringLiteral("Sujet"), QStringLiteral("Corps"), launcher, base.path());
     EXPECT_FALSE(refused.composed);
     EXPECT_FALSE(refused.message.isEmpty());
+}
+
+// An invoice settled by a credit note and a payment together is paid on the list of pieces, also in a
+// store an older release left with the invoice partly paid.
+TEST_F(AccountantPackageTest, AnInvoiceSettledWithACreditNoteIsListedAsPaid)
+{
+    ASSERT_TRUE(tavolin::testing::installed("unzip", "unzip"));
+    tavolin::testing::StoreOnFile file;
+    using tavolin::testing::pricedLine;
+    QStringList numbers;
+    for (const bool olderRelease : {false, true}) {
+        Document* invoice = file.issued(DocumentKind::invoice, file.day(2025, 2, 3 + int(olderRelease)),
+            {pricedLine(QStringLiteral("Refonte"), 99012, 2000)});
+        file.credit(*invoice, file.day(2025, 2, 10), QList{pricedLine(QStringLiteral("Pages"), 26000, 2000)});
+        file.pay(*invoice, 87614, file.day(2025, 2, 20 + int(olderRelease)));
+        if (olderRelease) invoice->setStatusRaw(QStringLiteral("partiallyPaid"));
+        numbers << *invoice->number();
+    }
+    ASSERT_TRUE(file.store().save());
+    file.reopen();
+
+    const FiscalYear year = file.year(2025);
+    const auto built = AccountantExport::build(file.store(), *file.company, year, paris);
+    ASSERT_TRUE(built) << qPrintable(built.error().text());
+    const QString title = AccountantExport::title(year, paris);
+    const auto zip
+        = AccountantPackage::write(&*built, title, year, false, *file.company, file.store(), paris);
+    ASSERT_TRUE(zip);
+    const QStringList lines = unzipped(*zip, title).second;
+    for (qsizetype index = 0; index < numbers.size(); ++index) {
+        const auto line = std::find_if(lines.cbegin(), lines.cend(),
+            [&](const QString& l) { return l.contains(u';' + numbers[index] + u';'); });
+        ASSERT_NE(line, lines.cend()) << qPrintable(numbers[index]);
+        EXPECT_TRUE(line->contains(QStringLiteral(";%1/02/2025;").arg(20 + index))) << qPrintable(*line);
+    }
 }

@@ -3,6 +3,7 @@
 #include "../Office/OfficeTestSupport.h"
 #include "../Store/RawStore.h"
 #include "Accounting/Bank/BankStatementImport.h"
+#include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
 #include "TestSupport.h"
 
@@ -255,4 +256,59 @@ TEST_F(BankImportElsewhereTest, ChangesMadeWhileTheWorkerImportsAreKept)
     EXPECT_EQ(queryRaw(path, "SELECT label FROM BankTransaction WHERE pk = 2"), u"LIBELLÉ REVU");
     EXPECT_EQ(queryRaw(path, "SELECT label FROM BankTransaction WHERE pk = 3"), u"CB LEROY MERLIN — RETOUR");
     EXPECT_EQ(queryRaw(path, "SELECT count(DISTINCT fingerprint) FROM BankTransaction"), u"8");
+}
+
+// The account field merges spellings that differ by spaces or capitals into one account: a statement
+// imported again under another of them finds every line it stored, also those an older release
+// fingerprinted with the account as it was typed then.
+TEST_F(BankImportElsewhereTest, TheSameStatementUnderAnotherSpellingOfItsAccountStoresNothingNew)
+{
+    const CSVTable rows = statement();
+    const BankStatementParser::Lines lines
+        = BankStatementParser::lines(rows, mappingOf(rows), account, paris());
+    ASSERT_EQ(lines.lines.size(), 8);
+    for (const bool olderRelease : {false, true}) {
+        SCOPED_TRACE(olderRelease ? "stored by an older release" : "stored now");
+        const QString path = storePath(olderRelease ? "ancien.store" : "nouveau.store");
+        MemoryDefaults defaults;
+        BankStatementImport::setAccountName(defaults, QStringLiteral(" Compte professionnel "));
+        EXPECT_EQ(BankStatementImport::accountName(defaults), account);
+        if (olderRelease) {
+            auto context = openStore(path);
+            for (qsizetype index = 0; index < lines.lines.size(); ++index) {
+                const ParsedBankLine& line = lines.lines[index];
+                context->create<BankTransaction>(account, line.date, line.label, line.amountCents,
+                    BankStatementParser::fingerprintUnder(account, lines.keyTails[index]));
+            }
+            ASSERT_TRUE(context->save());
+        } else {
+            openStore(path);
+            const auto first = BankStatementImport::saveElsewhere(
+                BankStatementImport::prepareTable(
+                    rows, mappingOf(rows), BankStatementImport::accountName(defaults), path, paris()),
+                BankStatementImport::accountName(defaults), path, false);
+            ASSERT_TRUE(first.summary);
+            EXPECT_EQ(first.summary->imported, 8);
+        }
+        for (const char* typed : {"Compte professionnel ", "compte professionnel", " COMPTE PROFESSIONNEL"}) {
+            SCOPED_TRACE(typed);
+            BankStatementImport::setAccountName(defaults, QString::fromUtf8(typed));
+            const QString again = BankStatementImport::accountName(defaults);
+            const auto imported = BankStatementImport::saveElsewhere(
+                BankStatementImport::prepareTable(rows, mappingOf(rows), again, path, paris()), again, path,
+                false);
+            ASSERT_TRUE(imported.summary);
+            EXPECT_EQ(*imported.summary, (BankImportSummary{0, 8, lines.unreadable}));
+            auto context = openStore(path);
+            const auto onTheWindow
+                = BankStatementImport::importRows(rows, mappingOf(rows), again, *context, paris());
+            ASSERT_TRUE(onTheWindow);
+            EXPECT_EQ(*onTheWindow, (BankImportSummary{0, 8, lines.unreadable}));
+        }
+        auto context = openStore(path);
+        const QList<BankTransaction*> stored = context->fetch<BankTransaction>();
+        EXPECT_EQ(stored.size(), 8);
+        for (const BankTransaction* movement : stored)
+            EXPECT_EQ(movement->account(), account);
+    }
 }

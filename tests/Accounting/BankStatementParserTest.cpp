@@ -193,9 +193,16 @@ TEST(BankStatementLines, FingerprintsOfTheWorkedExample)
     EXPECT_EQ(read.lines[0].date, parisDay(2024, 3, 15));
     EXPECT_EQ(read.lines[0].label, QStringLiteral("CB BOULANGERIE"));
     EXPECT_EQ(read.lines[0].amountCents, -1250);
+    // Keyed on the account as the bank screen merges its spellings: "compte professionnel|1710457200|
+    // -1250|CB BOULANGERIE|0".
     EXPECT_EQ(read.lines[0].fingerprint,
-        QStringLiteral("987a3991d3bf8218e4c83aa8f380cb8d11f8b26e2fa6f4ca71fc550b052338cc"));
+        QStringLiteral("22338ae59385569231b121e09782ee4e851b30f827d4026daac43bc425dc990a"));
     EXPECT_EQ(read.lines[1].fingerprint,
+        QStringLiteral("465d0f40c8611fb31b52ec0fc233a451f7f88fe04bfdbb58192cb1c632e86dc4"));
+    // Under the account as typed, the fingerprints stores kept before that.
+    EXPECT_EQ(BankStatementParser::fingerprintUnder(QStringLiteral("Compte professionnel"), read.keyTails[0]),
+        QStringLiteral("987a3991d3bf8218e4c83aa8f380cb8d11f8b26e2fa6f4ca71fc550b052338cc"));
+    EXPECT_EQ(BankStatementParser::fingerprintUnder(QStringLiteral("Compte professionnel"), read.keyTails[1]),
         QStringLiteral("e3d87f49cff9f2a9d0765cf0822e9336e74729325d82a6a9a3fcaa9f5eb080a5"));
     EXPECT_EQ(read.lines[2].label, QString());
     EXPECT_EQ(BankStatementParser::lines({row({"Date", "Libellé", "Montant"})}, {}, QStringLiteral("x"))

@@ -272,7 +272,11 @@ TEST(BooksSaleParts, RevenueAdvancesAndVATOfEachInvoiceType)
     EXPECT_EQ(sale.documentParts(), (Parts{0, 30000, {{2000, 30000, 6000}}}));
     sale.invoiceType = InvoiceType::final;
     sale.lines = {documentLine(100000), documentLine(-30000)};
+    sale.depositDeductions = {sale.lines[1].id};
     EXPECT_EQ(sale.documentParts(), (Parts{100000, -30000, {{2000, 70000, 14000}}}));
+    // Another negative line, a discount, lowers the revenue: it is no advance.
+    sale.lines.append(documentLine(-2500));
+    EXPECT_EQ(sale.documentParts(), (Parts{97500, -30000, {{2000, 67500, 13500}}}));
     // A 0 % rate has no VAT part: its amount stays in revenue.
     sale.invoiceType = InvoiceType::standard;
     sale.lines = {documentLine(5000, 0), documentLine(10000, 550)};

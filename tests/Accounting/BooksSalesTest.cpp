@@ -51,6 +51,7 @@ TEST(BooksSales, DepositAndFinalInvoices)
     Sale final = invoice(
         QStringLiteral("F-2026-0002"), day(2026, 3, 10), {documentLine(100000), documentLine(-30000)});
     final.invoiceType = InvoiceType::final;
+    final.depositDeductions = {final.lines[1].id};
     input.sales = {deposit, final};
     const Result result = runAccrual(input);
     EXPECT_EQ(

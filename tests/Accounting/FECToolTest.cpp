@@ -1,8 +1,13 @@
 // The tax administration's own FEC test tool run on files the program writes, under Xvfb.
+#include "Accounting/Books/Run.h"
+#include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Export/FEC.h"
 #include "Accounting/Export/Latin9.h"
 #include "BooksFixture.h"
 #include "Installed.h"
+#include "Model/DocumentRules.h"
+#include "Model/Expense.h"
+#include "StoreOnFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +71,26 @@ Input yearOfPieces(bool company)
     return ::testing::AssertionSuccess();
 }
 
+// The tool's verdict on a FEC file: 0 is a file it accepts.
+void expectAccepted(
+    const QString& script, const QByteArray& bytes, const FiscalYear& year, const char* regime)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(FEC::fileName(QStringLiteral("732 829 320"), year.end, paris));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(script, {QStringLiteral("-r"), QString::fromLatin1(regime), path});
+    ASSERT_TRUE(tool.waitForFinished(600000)) << regime;
+    const QString output = QString::fromUtf8(tool.readAll());
+    // 1 is a refusal, 2 no verdict (the checker could not run): both fail.
+    EXPECT_EQ(tool.exitCode(), 0) << regime << "\n" << qPrintable(output);
+}
+
 } // namespace
 
 TEST(FECTool, TheTaxAdministrationsCheckerAcceptsOurFiles)
@@ -88,19 +113,67 @@ TEST(FECTool, TheTaxAdministrationsCheckerAcceptsOurFiles)
         // What the tool leaves out (balance, numbering, dates of the year) our own check sees.
         EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
 
-        QTemporaryDir folder;
-        const QString path = folder.filePath(FEC::fileName(QStringLiteral("732 829 320"), year.end, paris));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        expectAccepted(script, bytes, year, test.regime);
+    }
+}
 
-        QProcess tool;
-        tool.setProcessChannelMode(QProcess::MergedChannels);
-        tool.start(script, {QStringLiteral("-r"), QString::fromLatin1(test.regime), path});
-        ASSERT_TRUE(tool.waitForFinished(600000)) << test.regime;
-        const QString output = QString::fromUtf8(tool.readAll());
-        // 1 is a refusal, 2 no verdict (the checker could not run): both fail.
-        EXPECT_EQ(tool.exitCode(), 0) << test.regime << "\n" << qPrintable(output);
+// The same on the books of corrected documents, made as a user makes them in a store file: a final
+// invoice that deducts its deposit and gives a discount, an invoice partly credited, and a bill entered
+// after the closure of its month.
+TEST(FECTool, TheCheckerAcceptsTheBooksOfCorrectedDocuments)
+{
+    const QString script
+        = tavolin::testing::fixturePath(QStringLiteral("third_party/fec-checker/run-fec-check.sh"));
+    ASSERT_TRUE(toolRuntimeInstalled());
+    tavolin::testing::StoreOnFile file;
+    using tavolin::testing::pricedLine;
+    Document* quote = file.issued(DocumentKind::quote, file.day(2025, 3, 3),
+        {pricedLine(QStringLiteral("Pose"), 150000, 1000), pricedLine(QStringLiteral("Conseil"), 40000, 2000),
+            pricedLine(QStringLiteral("Remise commerciale"), -2500, 2000)});
+    Document* deposit = *DocumentWorkflow::createDeposit(*quote, 3000, file.store());
+    deposit->setIssueDate(file.day(2025, 3, 5));
+    file.issue(deposit);
+    file.pay(*deposit, *totalCents(*deposit), file.day(2025, 3, 12));
+    Document* final = *DocumentWorkflow::convertToInvoice(*quote, file.store());
+    final->setIssueDate(file.day(2025, 4, 10));
+    file.issue(final);
+    Document* credited = file.issued(DocumentKind::invoice, file.day(2025, 5, 6),
+        {pricedLine(QStringLiteral("Développement"), 150000, 2000),
+            pricedLine(QStringLiteral("Hébergement"), 25000, 2000)});
+    file.credit(
+        *credited, file.day(2025, 5, 20), QList{pricedLine(QStringLiteral("Hébergement"), 25000, 2000)});
+    file.pay(*credited, *totalCents(*credited) - 30000, file.day(2025, 6, 2))
+        ->setCreatedAt(file.at(2025, 6, 2, 9));
+    ASSERT_TRUE(file.store().save());
+    ASSERT_TRUE(
+        ClosureActions::close(*file.company, file.day(2025, 6, 30), file.at(2025, 7, 10, 10), file.store()));
+    Expense* late = file.store().create<Expense>(file.day(2025, 6, 20), 7254);
+    late->setSupplier(QStringLiteral("Bureau Vallée"));
+    late->setVatCents(1209);
+    ASSERT_TRUE(file.store().save());
+    file.reopen();
+
+    const FiscalYear year = file.year(2025);
+    const struct {
+        LegalForm form;
+        ActivityCategory activity;
+        AccountingBasis basis;
+        const char* regime;
+    } cases[]{{LegalForm::sasu, ActivityCategory::bicServices, AccountingBasis::accrual, "BIC"},
+        {LegalForm::eiReal, ActivityCategory::bncSSI, AccountingBasis::cash, "BNCT"}};
+    for (const auto& test : cases) {
+        setLegalForm(*file.company, test.form);
+        setActivityCategory(*file.company, test.activity);
+        const auto books = Accounting::run(file.store(), *file.company, year, paris);
+        ASSERT_TRUE(books) << test.regime;
+        // The bill of the 20th is booked on the first day left open.
+        const bool lateBooked
+            = std::any_of(books->entries.cbegin(), books->entries.cend(), [&](const Entry& e) {
+                  return e.date == file.day(2025, 7, 1) && e.pieceDate == file.day(2025, 6, 20);
+              });
+        EXPECT_TRUE(lateBooked) << test.regime;
+        const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
+        EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
+        expectAccepted(script, bytes, year, test.regime);
     }
 }

@@ -321,5 +321,27 @@ TEST(VATReturnCardModelTest, ListsTheBegunPeriodsWithTheirLinesAndBalance)
     EXPECT_FALSE(VATReturnCardModel::isActive(VATReturn::Summary{}));
     EXPECT_TRUE(VATReturnCardModel::yearNote(data, 2026, paris));
     EXPECT_FALSE(VATReturnCardModel::yearNote(data, 2025, paris));
-    EXPECT_TRUE(VATReturnCardModel::fixedNote().contains(OfficialSites::host(OfficialSite::taxProfessional)));
+    EXPECT_TRUE(VATReturnCardModel::fixedNote(VATReturnPeriod::quarterly)
+                    .contains(OfficialSites::host(OfficialSite::taxProfessional)));
+}
+
+// The simplified regime's annual return is told to those who may file it, never to a company filing
+// monthly returns under the normal regime.
+TEST(VATReturnCardModelTest, OnlyQuarterlyFilersHearOfTheAnnualSimplifiedReturn)
+{
+    const AppLanguage::Override french(AppLanguage::french);
+    RealAccountsData data;
+    data.receipts = {receipt(at(2026, 2, 3), 12000, {{2000, 10000, 2000}})};
+    const struct {
+        VATReturnPeriod period;
+        bool toldOfIt;
+    } cases[]{{VATReturnPeriod::quarterly, true}, {VATReturnPeriod::monthly, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(int(test.period));
+        const auto year = VATReturnCardModel::yearOf(data, test.period, 2026, at(2026, 12, 1), paris);
+        EXPECT_EQ(VATReturnCardModel::yearNote(year).has_value(), test.toldOfIt);
+        const QString note = VATReturnCardModel::fixedNote(test.period);
+        EXPECT_EQ(note.contains(QStringLiteral("CA12")), test.toldOfIt) << qPrintable(note);
+        EXPECT_TRUE(note.contains(OfficialSites::host(OfficialSite::taxProfessional)));
+    }
 }

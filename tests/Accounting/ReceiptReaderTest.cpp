@@ -1,8 +1,11 @@
 #include "Accounting/Registers/ReceiptReader.h"
 
+#include "Accounting/Registers/ExpenseImport.h"
+#include "Accounting/Registers/RegisterScreens.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Expense.h"
 #include "ReceiptSamples.h"
+#include "StoreOnFile.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -192,4 +195,27 @@ TEST(ReceiptReader, WithoutRecognitionDataAPhotoSaysSoAndAPdfIsStillRead)
     AppLanguage::Override french(AppLanguage::french);
     EXPECT_TRUE(ReceiptReader::message(ReceiptReader::ReadingError::recognitionMissing)
                     .startsWith(QStringLiteral("La reconnaissance de texte n'est pas installée")));
+}
+
+// Under the VAT franchise no VAT is ever deducted: a receipt read for the expense fills in no VAT, nor
+// a word of it in the notes.
+TEST(ReceiptReader, UnderTheFranchiseAReadingKeepsNoVAT)
+{
+    StoreOnFile file;
+    setLegalForm(*file.company, LegalForm::ei);
+    file.company->setVatFranchise(true);
+    Expense* expense = file.store().create<Expense>(now, 0);
+    ASSERT_TRUE(file.store().save());
+    const ReceiptReader::Reading reading{
+        QStringLiteral("Boulangerie Du Port"), paris.startOfDay(QDate(2025, 6, 1)), 2090, 109};
+    ASSERT_TRUE(
+        ExpenseImport::applyReading(file.store(), expense->id(), reading, RegisterCompany::of(file.company)));
+    const QUuid id = expense->id();
+    file.reopen();
+    const Expense* read
+        = file.store().fetch<Expense>([&id](const Expense& e) { return e.id() == id; }).value(0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->amountCents(), 2090);
+    EXPECT_EQ(read->vatCents(), 0);
+    EXPECT_FALSE(read->notes().contains(QStringLiteral("TVA"))) << qPrintable(read->notes());
 }

@@ -19,6 +19,7 @@
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "Store/SyncCleanup.h"
+#include "StoreOnFile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -505,4 +506,26 @@ TEST(StartupTasks, ARecurringExpenseThatFellDueIsMadeOnceFromItsSeriesAlone)
     EXPECT_EQ(series()->expenseIDs(), (QList<QUuid>{latestID, made.first()->id()}));
     EXPECT_EQ(calendar.day(series()->nextDate()), QDate(2026, 4, 2));
     EXPECT_FALSE(context.hasChanges());
+}
+
+// A store in which an older release left an invoice partly paid that a credit note and a payment settle
+// together: at the next start the invoice is paid.
+TEST(StartupTasks, AnInvoiceSettledWithACreditNoteIsPaidAtTheNextStart)
+{
+    tavolin::testing::StoreOnFile file;
+    using tavolin::testing::pricedLine;
+    Document* invoice = file.issued(
+        DocumentKind::invoice, file.day(2025, 2, 3), {pricedLine(QStringLiteral("Refonte"), 99012, 2000)});
+    file.credit(*invoice, file.day(2025, 2, 10), QList{pricedLine(QStringLiteral("Pages"), 26000, 2000)});
+    file.pay(*invoice, 87614, file.day(2025, 2, 20));
+    invoice->setStatusRaw(QStringLiteral("partiallyPaid"));
+    ASSERT_TRUE(file.store().save());
+    const QString number = *invoice->number();
+    {
+        ShellOnFile program(file.path());
+        program.shell.runStartupMaintenance();
+        settle(program.shell);
+    }
+    file.reopen();
+    EXPECT_EQ(file.document(number)->statusRaw(), QStringLiteral("paid"));
 }

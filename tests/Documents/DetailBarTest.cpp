@@ -114,6 +114,14 @@ TEST_F(DetailBarTest, EachKindAndStateOffersItsOwnControls)
             {Action::sendMail, Action::exportPDF, Action::duplicate, Action::divider, Action::markSent,
                 Action::markAccepted, Action::markRefused},
             false, std::nullopt},
+        // An invoiced quote has its invoice: no decision is offered, since each would be refused.
+        {"invoiced quote",
+            [](DetailBarTest& t) {
+                Document* quote = t.issued(DocumentKind::quote, t.day(2026, 2, 2));
+                EXPECT_TRUE(DocumentWorkflow::convertToInvoice(*quote, *t.context));
+                return quote;
+            },
+            false, M::actions, {Action::sendMail, Action::exportPDF, Action::duplicate}, false, std::nullopt},
         {"invoice project",
             [](DetailBarTest& t) { return t.draft(DocumentKind::invoice, t.day(2026, 2, 2)); }, true,
             M::draft, {Action::sendMail, Action::exportPDF}, true, Action::issue},

@@ -337,14 +337,14 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
         {"its amount edited, not saved",
             [&] {
                 payment->setAmountCents(40000);
-                refreshPaymentStatus(*first);
+                refreshPaymentStatus(*first, *store);
             }},
         {"another one recorded", [&] { moved = record(*first, 10000); }},
         // As the clean-up of duplicates moves them: nothing else of the invoice it leaves is set.
         {"moved to another invoice",
             [&] {
                 moved->setDocument(second);
-                refreshPaymentStatus(*second);
+                refreshPaymentStatus(*second, *store);
             }},
         {"the move taken back", [&] { store->rollback(); }},
         {"another invoice's subject saved meanwhile",
@@ -355,7 +355,7 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
         {"the payment removed",
             [&] {
                 store->remove(payment);
-                refreshPaymentStatus(*first);
+                refreshPaymentStatus(*first, *store);
                 ASSERT_TRUE(store->save());
             }},
         {"a payment received without an invoice",

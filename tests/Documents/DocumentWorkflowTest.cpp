@@ -78,7 +78,7 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
     context->remove(*first);
     context->remove(*second);
-    refreshPaymentStatus(*invoice);
+    refreshPaymentStatus(*invoice, *context);
     EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::issued);
     ASSERT_TRUE(context->save());
 

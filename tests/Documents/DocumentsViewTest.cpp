@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace tavolin;
 using tavolin::testing::galleryFolder;
@@ -233,7 +234,7 @@ TEST(DocumentsView, PaymentsAndOtherSavesShowInTheRowsPillsAndCountsAsInAListMad
             {"then the whole of it",
                 [&] {
                     payment->setAmountCents(120000);
-                    refreshPaymentStatus(*invoice);
+                    refreshPaymentStatus(*invoice, *store);
                     ASSERT_TRUE(store->save());
                 },
                 QStringLiteral("29 à encaisser · 4\u202F510,00\u00A0€"),
@@ -255,7 +256,7 @@ TEST(DocumentsView, PaymentsAndOtherSavesShowInTheRowsPillsAndCountsAsInAListMad
             {"the payment removed",
                 [&] {
                     store->remove(payment);
-                    refreshPaymentStatus(*invoice);
+                    refreshPaymentStatus(*invoice, *store);
                     ASSERT_TRUE(store->save());
                 },
                 QStringLiteral("30 à encaisser · 5\u202F710,00\u00A0€"),
@@ -349,6 +350,38 @@ TEST(DocumentsView, ReadsAStoreFileOnAWorkerAndFillsInOnceItIsIn)
         EXPECT_EQ(pillTitles(view),
             (QStringList{QStringLiteral("Tous"), QStringLiteral("Brouillon"), QStringLiteral("Validée"),
                 QStringLiteral("Payée")}));
+    }
+}
+
+// A screen reader reads a row as its client, number, amount and status: two documents of one client
+// are told apart by their numbers.
+TEST(DocumentsView, ARowReadsAsItsClientNumberAmountAndStatus)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0001"), day(2026, 2, 3), 120000);
+    addInvoice(*store, nord, "invoice", "paid", QStringLiteral("F-2026-0002"), day(2026, 2, 9), 45000);
+    ASSERT_TRUE(store->save());
+    DocumentsView view(DocumentKind::invoice, *store);
+    view.resize(1000, 640);
+    view.show();
+    ASSERT_EQ(view.rows().size(), 2);
+    QCoreApplication::processEvents();
+    const QAbstractItemModel& model = *view.list()->model();
+    QStringList read;
+    for (int row = 0; row < model.rowCount(); ++row)
+        read << model.data(model.index(row, 0), Qt::AccessibleTextRole).toString();
+    read.sort();
+    ASSERT_EQ(read.size(), 2);
+    for (const auto& [text, number, other, status] :
+        {std::tuple{read[0], "F-2026-0001", "F-2026-0002", "Validée"},
+            {read[1], "F-2026-0002", "F-2026-0001", "Payée"}}) {
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Atelier Nord, %1, ").arg(QLatin1String(number))))
+            << qPrintable(text);
+        EXPECT_FALSE(text.contains(QLatin1String(other))) << qPrintable(text);
+        EXPECT_TRUE(text.endsWith(QStringLiteral(", %1").arg(QString::fromUtf8(status)))) << qPrintable(text);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Accounting/Bank/BankMatcher.h"
 
 #include "Accounting/Bank/BankText.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Lists/ListedDocument.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
@@ -135,8 +136,7 @@ QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents)
         if (document->status != DocumentStatus::issued && document->status != DocumentStatus::partiallyPaid)
             continue;
         // An invoice whose amounts do not add up has nothing left to match exactly.
-        if (!document->totalCents || !document->paidCents) continue;
-        const MoneyResult remaining = checkedSubtract(*document->totalCents, *document->paidCents);
+        const std::optional<qint64> remaining = openCents(*document);
         if (!remaining) continue;
         open.append({document->id,
             document->document ? displayNumber(*document->document) : document->number.value_or(QString()),
@@ -150,10 +150,8 @@ std::optional<OpenInvoice> openInvoice(const Document& invoice)
     if (invoice.isDeleted() || kind(invoice) != DocumentKind::invoice) return std::nullopt;
     const DocumentStatus state = status(invoice);
     if (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid) return std::nullopt;
-    const MoneyResult total = totalCents(invoice);
-    const MoneyResult paid = paidCents(invoice);
-    if (!total || !paid) return std::nullopt;
-    const MoneyResult remaining = checkedSubtract(*total, *paid);
+    const std::optional<qint64> remaining
+        = invoice.context() ? openCents(invoice, *invoice.context()) : std::nullopt;
     if (!remaining) return std::nullopt;
     return OpenInvoice{invoice.id(), displayNumber(invoice), clientName(invoice), invoice.issueDate(),
         *remaining, invoice.persistentID().pk};

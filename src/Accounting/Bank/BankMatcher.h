@@ -31,7 +31,7 @@ struct OpenInvoice {
     QString number; // as shown
     QString clientName; // as shown
     Instant issueDate;
-    qint64 remainingCents = 0; // total less what was paid; may be 0 or negative
+    qint64 remainingCents = 0; // total less its credit notes and what was paid; may be 0 or negative
     qint64 row = 0; // the stored row, 0 while not saved
 };
 

@@ -1,6 +1,7 @@
 #include "Accounting/Bank/BankMovementListing.h"
 
 #include "Accounting/Bank/FrenchBank.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Lists/ListedDocument.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
@@ -705,9 +706,8 @@ QString euros(qint64 cents)
 
 QString invoiceEntry(const Document& invoice)
 {
-    const MoneyResult total = totalCents(invoice);
-    const MoneyResult paid = paidCents(invoice);
-    const MoneyResult remaining = total && paid ? checkedSubtract(*total, *paid) : total;
+    const std::optional<qint64> remaining
+        = invoice.context() ? openCents(invoice, *invoice.context()) : std::nullopt;
     return L("%1 — %2 — reste %3")
         .arg(
             displayNumber(invoice), clientName(invoice), remaining ? euros(*remaining) : QStringLiteral("—"));

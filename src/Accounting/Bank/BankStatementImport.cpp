@@ -1,5 +1,6 @@
 #include "Accounting/Bank/BankStatementImport.h"
 
+#include "Accounting/Bank/BankAccounts.h"
 #include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
@@ -25,13 +26,14 @@ namespace BankStatementImport {
 
 QString accountName(const UserDefaults& defaults)
 {
+    // A name kept by an older release may end with the spaces typed around it.
     const QVariant stored = defaults.value(QString::fromLatin1(accountNameKey));
-    return stored.isValid() ? stored.toString() : QStringLiteral("Compte professionnel");
+    return stored.isValid() ? stored.toString().trimmed() : QStringLiteral("Compte professionnel");
 }
 
 void setAccountName(UserDefaults& defaults, const QString& name)
 {
-    defaults.setValue(QString::fromLatin1(accountNameKey), name);
+    defaults.setValue(QString::fromLatin1(accountNameKey), name.trimmed());
 }
 
 void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)
@@ -85,7 +87,8 @@ QString notAFileMessage()
     return L("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le disque.");
 }
 
-std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context)
+std::expected<NewLines, StoreError> newLines(
+    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
 {
     // A movement list that could not be read would make every line look new.
     bool readFailed = false;
@@ -94,19 +97,32 @@ std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines,
     const QList<BankTransaction*> stored = context.fetch<BankTransaction>();
     QObject::disconnect(watch);
     if (readFailed) return std::unexpected(StoreError::readFailed);
-    QSet<QString> known;
-    known.reserve(stored.size());
-    for (const BankTransaction* transaction : stored)
-        known.insert(transaction->fingerprint());
-    return newLines(lines, known);
+    StoredLines known;
+    known.fingerprints.reserve(stored.size());
+    for (const BankTransaction* transaction : stored) {
+        known.fingerprints.insert(transaction->fingerprint());
+        known.accounts.insert(transaction->account());
+    }
+    return newLines(lines, account, known);
 }
 
-NewLines newLines(const QList<ParsedBankLine>& lines, const QSet<QString>& stored)
+NewLines newLines(const BankStatementParser::Lines& lines, const QString& account, const StoredLines& stored)
 {
+    // Older releases keyed a line on the account as it was typed: the spellings the screen merges with
+    // this account give the fingerprints they stored.
+    const QString key = tavolin::accountNameKey(account);
+    QStringList spellings;
+    for (const QString& spelling : stored.accounts)
+        if (spelling != key && tavolin::accountNameKey(spelling) == key) spellings.append(spelling);
     NewLines sorted;
     // Fingerprints within one statement always differ: the set keeps what was stored before.
-    for (const ParsedBankLine& line : lines) {
-        if (stored.contains(line.fingerprint))
+    for (qsizetype index = 0; index < lines.lines.size(); ++index) {
+        const ParsedBankLine& line = lines.lines[index];
+        bool known = stored.fingerprints.contains(line.fingerprint);
+        for (qsizetype at = 0; !known && at < spellings.size() && index < lines.keyTails.size(); ++at)
+            known = stored.fingerprints.contains(
+                BankStatementParser::fingerprintUnder(spellings[at], lines.keyTails[index]));
+        if (known)
             ++sorted.duplicates;
         else
             sorted.lines.append(line);
@@ -118,7 +134,7 @@ std::expected<BankImportSummary, StoreError> insertTransactions(
     const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
 {
     NewLines fresh;
-    TRY_ASSIGN(fresh, newLines(lines.lines, context));
+    TRY_ASSIGN(fresh, newLines(lines, account, context));
     return insertNewLines(fresh, lines.unreadable, account, context);
 }
 
@@ -144,17 +160,22 @@ std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table,
 
 namespace {
 
-// The fingerprints of the movements stored in the file; none of them when it cannot be read, since
-// every line would then look new.
-std::expected<QSet<QString>, QString> storedFingerprints(const QString& storePath)
+// The fingerprints and accounts of the movements stored in the file; none of them when it cannot be
+// read, since every line would then look new.
+std::expected<StoredLines, QString> storedLines(const QString& storePath)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::unexpected(message(StoreError::readFailed));
+    reader.begin();
     StoredRows rows(reader, "SELECT \"fingerprint\" FROM \"BankTransaction\"");
-    QSet<QString> known;
+    StoredLines known;
     while (rows.next())
-        known.insert(rows.text(0));
+        known.fingerprints.insert(rows.text(0));
     if (!rows.valid() || rows.failed()) return std::unexpected(message(StoreError::readFailed));
+    StoredRows accounts(reader, "SELECT DISTINCT \"account\" FROM \"BankTransaction\"");
+    while (accounts.next())
+        known.accounts.insert(accounts.text(0));
+    if (!accounts.valid() || accounts.failed()) return std::unexpected(message(StoreError::readFailed));
     return known;
 }
 
@@ -165,9 +186,9 @@ PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapp
 {
     const BankStatementParser::Lines lines
         = BankStatementParser::lines(table, mapping, account, calendar, read);
-    const auto known = storedFingerprints(storePath);
+    const auto known = storedLines(storePath);
     if (!known) return {std::unexpected(known.error()), lines.unreadable, {}};
-    return {newLines(lines.lines, *known), lines.unreadable, {}};
+    return {newLines(lines, account, *known), lines.unreadable, {}};
 }
 
 PreparedImport prepareFile(

@@ -29,8 +29,9 @@ struct BankImportSummary {
 namespace BankStatementImport {
 
 inline constexpr const char* accountNameKey = "bankAccountName";
-// The stored account name, "Compte professionnel" when none was ever set.
+// The stored account name, trimmed; "Compte professionnel" when none was ever set.
 QString accountName(const UserDefaults& defaults);
+// Kept trimmed: the field may hold spaces around the name while it is typed.
 void setAccountName(UserDefaults& defaults, const QString& name);
 // Names the account in the current language (the first start's) when no name was ever set and the store
 // holds no movement yet: a store whose movements were filed under "Compte professionnel" keeps that
@@ -60,9 +61,19 @@ struct NewLines {
     QList<ParsedBankLine> lines;
     int duplicates = 0;
 };
-std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context);
-// The same against fingerprints already gathered.
-NewLines newLines(const QList<ParsedBankLine>& lines, const QSet<QString>& stored);
+// What the stored movements say of the lines already imported: their fingerprints, and the spellings
+// of the accounts they were filed under.
+struct StoredLines {
+    QSet<QString> fingerprints;
+    QSet<QString> accounts;
+};
+// The lines of `account` that no stored movement has: neither under their fingerprint nor under the
+// one an older release gave them, keyed on a spelling of the account that the bank screen merges with
+// this one (stored with the movements).
+std::expected<NewLines, StoreError> newLines(
+    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context);
+// The same against what was gathered already.
+NewLines newLines(const BankStatementParser::Lines& lines, const QString& account, const StoredLines& stored);
 // Inserts the lines not stored yet under the account and saves them in one go. When the save fails
 // nothing stays in the context, so that importing again stores each line once.
 std::expected<BankImportSummary, StoreError> insertTransactions(

@@ -1,5 +1,6 @@
 #include "Accounting/Bank/BankStatementParser.h"
 
+#include "Accounting/Bank/BankAccounts.h"
 #include "Accounting/Bank/BankText.h"
 #include "Foundation/Money.h"
 
@@ -321,6 +322,7 @@ Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QStri
     if (table.size() < 2) return result;
     QHash<QString, int> occurrences;
     QHash<qint64, Instant> dayStarts; // statements hold few distinct days
+    const QString accountKey = accountNameKey(account);
     for (qsizetype index = 1; index < table.size(); ++index) {
         const CSVRow& row = table[index];
         const auto day = parseDay(cellAt(row, mapping.date));
@@ -334,14 +336,20 @@ Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QStri
         const Instant date = *start;
         const QString label = cleanedLabel(cellAt(row, mapping.label));
         const qint64 unixSeconds = qint64(std::llround(date.secondsSinceReference)) + unixReferenceOffset;
-        QString key = account % u'|' % QString::number(unixSeconds) % u'|' % QString::number(*amount) % u'|'
+        QString tail = u'|' % QString::number(unixSeconds) % u'|' % QString::number(*amount) % u'|'
             % (read == OutsideText::Encoding::windows1252 ? OutsideText::asLatin1(label) : label);
-        int& seen = occurrences[key];
-        key += u'|' % QString::number(seen);
+        int& seen = occurrences[tail];
+        tail += u'|' % QString::number(seen);
         ++seen;
-        result.lines.append(ParsedBankLine{date, label, *amount, fingerprint(key)});
+        result.lines.append(ParsedBankLine{date, label, *amount, fingerprintUnder(accountKey, tail)});
+        result.keyTails.append(tail);
     }
     return result;
+}
+
+QString fingerprintUnder(const QString& account, const QString& keyTail)
+{
+    return fingerprint(account + keyTail);
 }
 
 QString fingerprint(const QString& key)

@@ -74,15 +74,22 @@ QString cleanedLabel(const QString& cell);
 struct Lines {
     QList<ParsedBankLine> lines;
     int unreadable = 0;
+    // Each line's key after its account ("|seconds|amount|label|n"): with an account as an older
+    // release spelt it, the fingerprint that release stored for the line.
+    QStringList keyTails;
 };
-// The lines of a table whose first row is the title row. Each line's key is the account, the day
-// (seconds since 1970 at its start), the amount, the label and the number of equal lines before it
-// in the table, joined by "|"; its fingerprint is the SHA-256 of the key's UTF-8 bytes. A table read
-// from Windows-1252 (`read`) keys its labels as Latin-1 read them, as statements were read before:
-// a statement imported again then finds the lines it stored.
+// The lines of a table whose first row is the title row. Each line's key is the account as the bank
+// screen merges its spellings (accountNameKey: trimmed, case and accents folded), the day (seconds
+// since 1970 at its start), the amount, the label and the number of equal lines before it in the
+// table, joined by "|"; its fingerprint is the SHA-256 of the key's UTF-8 bytes. A table read from
+// Windows-1252 (`read`) keys its labels as Latin-1 read them, as statements were read before: a
+// statement imported again then finds the lines it stored.
 Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
     const Calendar& calendar = Calendar::current(), OutsideText::Encoding read = OutsideText::Encoding::utf8);
 QString fingerprint(const QString& key);
+// The fingerprint of a line under an account spelt as given: older releases keyed the account as it
+// was typed.
+QString fingerprintUnder(const QString& account, const QString& keyTail);
 QString hexString(const QByteArray& digest);
 
 } // namespace BankStatementParser

@@ -4,14 +4,57 @@
 #include "Accounting/Books/Builder.h"
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
+#include "Foundation/SettledVAT.h"
 #include "Foundation/Trimming.h"
 
 namespace tavolin::Accounting {
 
+namespace {
+
+std::optional<SettledVAT::Piece> vatPiece(const Sale& sale)
+{
+    const auto breakdown = vatBreakdown(sale.lines);
+    const MoneyResult total = totalInclVATCents(sale.lines, true);
+    if (!breakdown || !total) return std::nullopt;
+    return SettledVAT::Piece{sale.date, *breakdown, *total};
+}
+
+// The VAT each receipt of a euro sale with VAT carries, by receipt: its share of what the sale still
+// owed when it came, credit notes taken off, as the VAT return counts it.
+QHash<QUuid, QList<VATPart>> settledVAT(const QList<Sale>& sales, const QList<const Receipt*>& receipts)
+{
+    QHash<QUuid, QList<const Receipt*>> bySale;
+    for (const Receipt* receipt : receipts)
+        if (receipt->saleID) bySale[*receipt->saleID].append(receipt);
+    QHash<QUuid, QList<SettledVAT::Piece>> credits;
+    for (const Sale& note : sales) {
+        if (!note.isCreditNote || !note.creditedInvoiceID || !note.vatEnabled) continue;
+        if (const auto piece = vatPiece(note)) credits[*note.creditedInvoiceID].append(*piece);
+    }
+    QHash<QUuid, QList<VATPart>> carried;
+    for (const Sale& sale : sales) {
+        const auto paying = bySale.constFind(sale.id);
+        if (sale.isCreditNote || sale.isForeign() || !sale.vatEnabled || paying == bySale.cend()) continue;
+        const auto invoice = vatPiece(sale);
+        if (!invoice || invoice->totalCents <= 0) continue;
+        QList<SettledVAT::Paid> paid;
+        for (const Receipt* receipt : *paying)
+            paid.append({receipt->date, receipt->amountCents});
+        const QList<QList<VATPart>> shares = SettledVAT::shares(*invoice, credits.value(sale.id), paid);
+        for (qsizetype index = 0; index < paying->size(); ++index)
+            carried.insert((*paying)[index]->id, shares[index]);
+    }
+    return carried;
+}
+
+} // namespace
+
 void Builder::postCashReceipts(const FiscalYear& year)
 {
     qint64 withoutInvoice = 0;
-    for (const Receipt* receipt : receiptsInOrder()) {
+    const QList<const Receipt*> ordered = receiptsInOrder();
+    const QHash<QUuid, QList<VATPart>> settled = settledVAT(m_input.sales, ordered);
+    for (const Receipt* receipt : ordered) {
         const qint64 amount = receipt->amountCents;
         if (amount == 0) continue;
         const Sale* settledSale = sale(receipt->saleID);
@@ -44,7 +87,14 @@ void Builder::postCashReceipts(const FiscalYear& year)
         QList<qint64> currencyShares;
         __int128 revenue = amount;
         __int128 currencyRevenue = received;
-        if (total != 0) {
+        if (const auto carried = settled.constFind(receipt->id); carried != settled.cend()) {
+            // A euro sale's receipts carry its VAT net of its credit notes.
+            vatParts = *carried;
+            for (const VATPart& part : std::as_const(vatParts)) {
+                shares.append(part.vatCents);
+                revenue -= part.vatCents;
+            }
+        } else if (total != 0) {
             for (const VATPart& part : std::as_const(vatParts)) {
                 shares.append(prorate(amount, part.vatCents, total));
                 revenue -= shares.last();

@@ -1,5 +1,6 @@
 #include "Accounting/Books/Input.h"
 
+#include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/Coding.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Trimming.h"
@@ -239,6 +240,25 @@ Input makeInput(Input base, const QList<SaleValues>& documents, const QList<Paym
 
     RawReadings<InvoiceType> invoiceType(
         [](const QString& raw) { return fromRawOr(raw, InvoiceType::standard); });
+    // The numbers of each quote's deposit invoices: the lines of its final invoice that deduct them.
+    QHash<QUuid, QStringList> depositNumbers;
+    for (const SaleValues& document : documents) {
+        if (document.sourceID && DocumentFields::kind(document.kindRaw) == DocumentKind::invoice
+            && invoiceType(document.invoiceTypeRaw) == InvoiceType::deposit)
+            depositNumbers[*document.sourceID].append(document.number);
+    }
+    const auto deductions
+        = [&depositNumbers](const SaleValues& finalInvoice, const QList<DocumentLine>& lines) {
+              QSet<QUuid> found;
+              const QStringList numbers
+                  = finalInvoice.sourceID ? depositNumbers.value(*finalInvoice.sourceID) : QStringList();
+              for (const DocumentLine& line : lines) {
+                  if (line.unitPriceCents >= 0 && line.quantityMilli >= 0) continue;
+                  for (const QString& number : numbers)
+                      if (isDepositDeductionLabel(line.label, number)) found.insert(line.id);
+              }
+              return found;
+          };
     input.sales.reserve(retained.size());
     for (const Retained& item : std::as_const(retained)) {
         const SaleValues& document = *item.document;
@@ -256,15 +276,19 @@ Input makeInput(Input base, const QList<SaleValues>& documents, const QList<Paym
         sale.operation = DocumentFields::operationCategory(document.operationCategoryRaw)
                              .value_or(input.defaultOperation);
         sale.invoiceType = invoiceType(document.invoiceTypeRaw);
+        const SaleValues* finalInvoice = sale.invoiceType == InvoiceType::final ? &document : nullptr;
         if (sale.isCreditNote) {
             sale.invoiceType = InvoiceType::standard;
+            finalInvoice = nullptr;
             if (document.sourceID) {
                 if (const SaleValues* credited = documentsByID.value(*document.sourceID)) {
                     sale.creditedInvoiceID = credited->id;
                     sale.invoiceType = invoiceType(credited->invoiceTypeRaw);
+                    if (sale.invoiceType == InvoiceType::final) finalInvoice = credited;
                 }
             }
         }
+        if (finalInvoice) sale.depositDeductions = deductions(*finalInvoice, document.lines);
         sale.vatEnabled = document.vatEnabled;
         sale.lines = document.lines;
         sale.currency = document.currencyCode;

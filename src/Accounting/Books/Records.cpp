@@ -17,8 +17,9 @@ std::optional<Parts> Sale::documentParts() const
         parts.advances = *net;
         break;
     case InvoiceType::final: {
-        // The negative lines of a final invoice are the deposits it deducts.
+        // The deposits it deducts; a discount line is no advance.
         for (const DocumentLine& line : lines) {
+            if (!depositDeductions.contains(line.id)) continue;
             const MoneyResult lineNet = line.netCents();
             if (lineNet && *lineNet < 0) parts.advances += *lineNet; // bounded by the checked total
         }

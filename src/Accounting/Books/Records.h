@@ -13,6 +13,7 @@
 #include "Model/Document.h"
 
 #include <QList>
+#include <QSet>
 #include <QUuid>
 #include <optional>
 
@@ -65,6 +66,9 @@ struct Sale {
     QString currency;
     std::optional<qint64> vatEURCents;
     std::optional<QUuid> creditedInvoiceID;
+    // The lines that deduct a deposit invoice of its quote (a final invoice's, and those its credit
+    // notes copy): only they are advances, any other negative line lowers the revenue at its rate.
+    QSet<QUuid> depositDeductions;
 
     bool operator==(const Sale&) const = default;
     // Its parts in its own currency; none when the amounts do not fit in 64 bits.

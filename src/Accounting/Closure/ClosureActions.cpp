@@ -131,7 +131,7 @@ WorkflowResult<void> deletePayment(Payment& payment, StoreContext& context)
     Scope scope(context);
     Document* invoice = payment.document();
     context.remove(&payment);
-    if (invoice) refreshPaymentStatus(*invoice);
+    if (invoice) refreshPaymentStatus(*invoice, context);
     return DocumentWorkflow::saveScope(context, scope);
 }
 
@@ -244,7 +244,7 @@ WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, St
     reverse->setCreatedAt(now);
     if (invoice) {
         reverse->setDocument(invoice);
-        refreshPaymentStatus(*invoice);
+        refreshPaymentStatus(*invoice, context);
     }
     if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved)
         return std::unexpected(saved.error());

@@ -1,12 +1,14 @@
 #include "Accounting/Declarations/RealAccounts.h"
 
 #include "Accounting/Registers/RegisterRows.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/Declarations.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
+#include "Store/StoreContext.h"
 
 #include <QMap>
 #include <algorithm>
@@ -32,6 +34,7 @@ RealReceipt RealReceipt::from(const Payment& payment)
 {
     RealReceipt receipt;
     receipt.date = payment.date();
+    receipt.recordedAt = payment.createdAt();
     receipt.payer = payment.payerName();
     receipt.nature = payment.label();
     receipt.method = tavolin::method(payment);
@@ -40,10 +43,22 @@ RealReceipt RealReceipt::from(const Payment& payment)
     const Document* document = payment.document();
     if (!document) return receipt;
     if (const auto number = document->number()) receipt.reference = *number;
-    if (!document->vatEnabled()) return receipt;
-    if (const auto vat = DocumentVATParts::of(document->lines()))
-        receipt.vat = proratedVAT(vat->parts, vat->totalCents, receipt.amountCents);
     return receipt;
+}
+
+std::optional<SettledVAT::Piece> vatPiece(const QList<DocumentLine>& lines, const Instant& date)
+{
+    const auto vat = DocumentVATParts::of(lines);
+    if (!vat) return std::nullopt;
+    return SettledVAT::Piece{date, vat->parts, vat->totalCents};
+}
+
+QList<QList<VATPart>> paymentsVAT(const SettledVAT::Piece& invoice,
+    const QList<SettledVAT::Piece>& creditNotes, const QList<SettledVAT::Paid>& payments)
+{
+    // A document whose total is nothing or less has no proportion to share out.
+    if (invoice.totalCents <= 0) return QList<QList<VATPart>>(payments.size());
+    return SettledVAT::shares(invoice, creditNotes, payments);
 }
 
 std::optional<DocumentVATParts> DocumentVATParts::of(const QList<DocumentLine>& lines)
@@ -72,6 +87,7 @@ RealExpense RealExpense::from(const Expense& expense, const QSet<QUuid>& assetEx
     row.professionalShareBP = expense.professionalShareBP();
     row.hasAttachment = expense.attachmentFileName().has_value();
     row.isFixedAsset = assetExpenseIDs.contains(expense.id());
+    row.recordedAt = expense.createdAt();
     return row;
 }
 
@@ -83,8 +99,32 @@ RealAccountsData RealAccountsData::load(
     for (const FixedAsset* asset : assets)
         if (const auto id = asset->expenseID()) assetExpenseIDs.insert(*id);
     data.receipts.reserve(payments.size());
-    for (const Payment* payment : payments)
+    // Each invoice's payments carry its VAT together: a payment's share follows what the ones before
+    // it and the credit notes left owed.
+    QHash<const Document*, QList<qsizetype>> byDocument;
+    for (const Payment* payment : payments) {
+        if (const Document* document = payment->document(); document && document->vatEnabled())
+            byDocument[document].append(data.receipts.size());
         data.receipts.append(RealReceipt::from(*payment));
+    }
+    for (auto group = byDocument.cbegin(); group != byDocument.cend(); ++group) {
+        const Document& document = *group.key();
+        const auto invoice = vatPiece(document.lines(), document.issueDate());
+        if (!invoice) continue;
+        QList<SettledVAT::Piece> credits;
+        if (StoreContext* context = document.context()) {
+            for (const Document* note : issuedCreditNotes(document, *context).value_or(QList<Document*>())) {
+                if (!note->vatEnabled()) continue;
+                if (const auto credit = vatPiece(note->lines(), note->issueDate())) credits.append(*credit);
+            }
+        }
+        QList<SettledVAT::Paid> paid;
+        for (const qsizetype index : group.value())
+            paid.append({data.receipts[index].date, data.receipts[index].amountCents});
+        const QList<QList<VATPart>> carried = paymentsVAT(*invoice, credits, paid);
+        for (qsizetype at = 0; at < group.value().size(); ++at)
+            data.receipts[group.value()[at]].vat = carried[at];
+    }
     for (const Expense* expense : expenses)
         if (!expense->isUnpaid()) data.expenses.append(RealExpense::from(*expense, assetExpenseIDs));
     data.assets.reserve(assets.size());
@@ -100,6 +140,23 @@ RealAccountsData RealAccountsData::load(
         data.assets.append(made);
     }
     return data;
+}
+
+RealAccountsData RealAccountsData::bookedBy(const ClosureLedger& ledger) const
+{
+    RealAccountsData booked = *this;
+    if (ledger.closures().isEmpty()) return booked;
+    // As ClosureLedger::bookingDate, without a day's start worked out for each of a year's pieces: a
+    // piece dated before the first day open when it was entered goes to that day.
+    const auto moved = [&ledger](Instant& date, const Instant& recordedAt) {
+        const std::optional<Instant> open = ledger.firstOpenDay(recordedAt);
+        if (open && date < *open) date = *open;
+    };
+    for (RealReceipt& receipt : booked.receipts)
+        moved(receipt.date, receipt.recordedAt);
+    for (RealExpense& expense : booked.expenses)
+        moved(expense.date, expense.recordedAt);
+    return booked;
 }
 
 namespace VATReturn {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "Accounting/Assets/Depreciation.h"
+#include "Foundation/ClosureLedger.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/LegalForm.h"
 #include "Foundation/PaymentMethod.h"
 #include "Foundation/ReceiptEntry.h"
+#include "Foundation/SettledVAT.h"
 
 #include <QList>
 #include <QSet>
@@ -34,6 +36,7 @@ struct DocumentVATParts {
 // One encashment, with the VAT it carries rate by rate (parts of zero VAT are never kept).
 struct RealReceipt {
     Instant date;
+    Instant recordedAt; // when it was entered: a receipt entered after the closure of its day is late
     QString payer;
     QString nature;
     QString reference; // the paid document's number, else the payment's own reference
@@ -59,6 +62,7 @@ struct RealExpense {
     qint64 professionalShareBP = 10000; // as stored: the figures clamp it where they apply it
     bool hasAttachment = false;
     bool isFixedAsset = false;
+    Instant recordedAt; // when it was entered
 
     bool operator==(const RealExpense&) const = default;
 
@@ -73,12 +77,21 @@ struct RealAccountsData {
     // Every payment, every paid expense and every asset, in the order given: no year filter, no sort.
     static RealAccountsData load(
         const QList<Payment*>& payments, const QList<Expense*>& expenses, const QList<FixedAsset*>& assets);
+    // The same pieces dated where the books put them: one entered after the closure of its day at the
+    // first day left open then, so that a closed period's figures never change.
+    RealAccountsData bookedBy(const ClosureLedger& ledger) const;
 };
 
 // The document's VAT in proportion of a payment, rate by rate, each part rounded half away from zero;
 // parts whose VAT rounds to 0 are dropped. None for a document total of 0 or less.
 QList<VATPart> proratedVAT(
     const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents);
+// A document's lines as the VAT of its payments reads them; none when they do not add up.
+std::optional<SettledVAT::Piece> vatPiece(const QList<DocumentLine>& lines, const Instant& date);
+// The VAT each payment of an invoice carries, its credit notes taken off (SettledVAT), in the order of
+// the payments; none for an invoice whose total is nothing or less.
+QList<QList<VATPart>> paymentsVAT(const SettledVAT::Piece& invoice,
+    const QList<SettledVAT::Piece>& creditNotes, const QList<SettledVAT::Paid>& payments);
 
 namespace VATReturn {
 

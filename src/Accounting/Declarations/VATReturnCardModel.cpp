@@ -125,7 +125,8 @@ Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, cons
     Year made{year, {}, std::nullopt};
     for (const VATReturn::Summary& summary : periodSummaries(data, period, year, now, calendar))
         if (isActive(summary)) made.blocks.prepend(summary);
-    if (year == 2026) made.whole = wholeYear(data, year, calendar);
+    // Monthly returns are the normal regime's: the simplified regime's annual return is not theirs.
+    if (year == 2026 && period != VATReturnPeriod::monthly) made.whole = wholeYear(data, year, calendar);
     return made;
 }
 
@@ -140,15 +141,22 @@ Opening opening(
     return {yearOf(data, period, calendar.day(now).year(), now, calendar), receiptYears(data, calendar)};
 }
 
-QString fixedNote()
+QString fixedNote(VATReturnPeriod period)
 {
+    const QString host = OfficialSites::host(OfficialSite::taxProfessional);
+    if (period == VATReturnPeriod::monthly)
+        return L("Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; "
+                 "TVA déductible au paiement des dépenses de la période, part professionnelle seulement. "
+                 "Lignes de la déclaration mensuelle CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à "
+                 "déclarer et payer en ligne sur %1.")
+            .arg(host);
     return L(
         "Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA "
         "déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la "
         "déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. "
         "Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration "
         "trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
-        .arg(OfficialSites::host(OfficialSite::taxProfessional));
+        .arg(host);
 }
 
 QString emptyYearText()

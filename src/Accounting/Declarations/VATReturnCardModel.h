@@ -51,7 +51,9 @@ struct Opening {
 };
 Opening opening(
     const RealAccountsData& data, VATReturnPeriod period, const Instant& now, const Calendar& calendar);
-QString fixedNote();
+// What the card says under the periods, for returns of that period (the simplified regime's annual
+// return is no monthly filer's).
+QString fixedNote(VATReturnPeriod period);
 QString emptyYearText();
 
 } // namespace tavolin::VATReturnCardModel

@@ -3,6 +3,7 @@
 #include "Accounting/Books/Input.h"
 #include "Accounting/Books/Valuation.h"
 #include "Accounting/Registers/RegisterFiles.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Messaging/TransferFolder.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Foundation/AppLanguage.h"
@@ -130,6 +131,25 @@ QString expensePieceRef(const Expense& expense, const Calendar& calendar)
     return pieceRef(expense.reference(), expense.date(), expense.id(), u'D', calendar);
 }
 
+namespace {
+
+// The stored status, read again with what the invoice's payments and credit notes say: an invoice
+// settled by both together is paid whenever its status was recorded.
+DocumentStatus settledStatus(const Document& invoice)
+{
+    const DocumentStatus stored
+        = fromRaw<DocumentStatus>(invoice.statusRaw()).value_or(DocumentStatus::draft);
+    if (stored != DocumentStatus::issued && stored != DocumentStatus::partiallyPaid) return stored;
+    const MoneyResult total = totalCents(invoice);
+    const MoneyResult paid = paidCents(invoice);
+    const std::optional<qint64> credited
+        = invoice.context() ? creditedCents(invoice, *invoice.context()) : std::nullopt;
+    if (!total || !paid || !credited) return stored;
+    return DocumentFields::paymentStatus(stored, *paid, *credited, *total);
+}
+
+} // namespace
+
 Row documentRow(const Pieces& pieces, const Document& document, const QString& file)
 {
     const bool credit = document.kindRaw() == rawValue(DocumentKind::creditNote);
@@ -160,7 +180,7 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
     const bool invoice
         = fromRaw<DocumentKind>(document.kindRaw()).value_or(DocumentKind::invoice) == DocumentKind::invoice;
     if (invoice) {
-        switch (fromRaw<DocumentStatus>(document.statusRaw()).value_or(DocumentStatus::draft)) {
+        switch (settledStatus(document)) {
         case DocumentStatus::partiallyPaid:
             paid = QStringLiteral("en partie");
             break;

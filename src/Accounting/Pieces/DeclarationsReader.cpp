@@ -22,7 +22,7 @@ namespace tavolin {
 DeclarationRequest declarationRequest(const Company& company, const Instant& now, const Calendar& calendar)
 {
     return {legalForm(company), regimeProfile(company), now, calendar, company.vatFranchise(),
-        vatReturnPeriod(company), accountingBasis(company)};
+        vatReturnPeriod(company), accountingBasis(company), closureLedger(company, calendar)};
 }
 
 DeclarationFigures declarationFigures(
@@ -31,6 +31,7 @@ DeclarationFigures declarationFigures(
     DeclarationFigures figures;
     figures.receipts = sales.entries;
     figures.data = RealAccountsData{sales.receipts, purchases.expenses, purchases.assets};
+    if (request.closures) figures.data = figures.data.bookedBy(*request.closures);
     // Receipts that cannot be read are said on the screen; the declarations then count none.
     figures.results = ContributionDeclarations::results(request.form, request.profile,
         sales.entries.value_or(QList<ReceiptEntry>{}), request.now, request.calendar);
@@ -77,8 +78,8 @@ std::optional<DeclarationPurchases> storedDeclarationPurchases(const QString& st
     if (assets.failed()) return std::nullopt;
     StoredRows expenses(reader,
         "SELECT id, date, paidDate, supplier, label, categoryRaw, methodRaw, amountCents, vatCents, "
-        "professionalShareBP, attachmentFileName IS NOT NULL FROM \"Expense\" WHERE NOT isUnpaid ORDER BY "
-        "pk");
+        "professionalShareBP, attachmentFileName IS NOT NULL, createdAt FROM \"Expense\" WHERE NOT isUnpaid "
+        "ORDER BY pk");
     while (expenses.next()) {
         RealExpense& expense = purchases.expenses.emplace_back();
         expense.id = expenses.uuid(0);
@@ -93,6 +94,7 @@ std::optional<DeclarationPurchases> storedDeclarationPurchases(const QString& st
         expense.professionalShareBP = expenses.integer(9);
         expense.hasAttachment = expenses.integer(10) != 0;
         expense.isFixedAsset = assetExpenseIDs.contains(expense.id);
+        expense.recordedAt = Instant{expenses.real(11)};
     }
     if (expenses.failed()) return std::nullopt;
     return purchases;

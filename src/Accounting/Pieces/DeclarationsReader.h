@@ -7,6 +7,7 @@
 #include "Accounting/Declarations/IncomeTax.h"
 #include "Accounting/Declarations/RealAccounts.h"
 #include "Accounting/Declarations/VATReturnCardModel.h"
+#include "Foundation/ClosureLedger.h"
 #include "Foundation/Declarations.h"
 
 #include <QObject>
@@ -43,6 +44,9 @@ struct DeclarationRequest {
     bool vatFranchise = false;
     VATReturnPeriod vatPeriod = VATReturnPeriod::quarterly;
     AccountingBasis basis = AccountingBasis::micro;
+    // The company's closures: a piece entered after the closure of its day counts where the books put
+    // it, so that a closed period's figures never change.
+    std::optional<ClosureLedger> closures;
 };
 
 // What the declarations screen asks for the company.

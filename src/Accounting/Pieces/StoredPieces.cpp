@@ -117,6 +117,25 @@ InvoiceVATs invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
     return decoder.finish();
 }
 
+// The numbered credit notes with VAT on, by the document they credit, as the VAT of its payments
+// reads them: a few rows, found through their own index.
+std::optional<QHash<QUuid, QList<SettledVAT::Piece>>> creditNotePieces(StoreReader& reader)
+{
+    QHash<QUuid, QList<SettledVAT::Piece>> pieces;
+    StoredRows rows(reader,
+        "SELECT sourceID, issueDate, lines FROM \"Document\" WHERE kindRaw = 'creditNote' AND number IS "
+        "NOT NULL AND sourceID IS NOT NULL AND vatEnabled");
+    while (rows.next()) {
+        const auto source = rows.optionalUuid(0);
+        const auto decoded = DocumentLineText::readAmounts(rows.bytes(2));
+        if (!source) continue;
+        if (const auto piece = vatPiece(decoded ? *decoded : QList<DocumentLine>(), Instant{rows.real(1)}))
+            pieces[*source].append(*piece);
+    }
+    if (rows.failed()) return std::nullopt;
+    return pieces;
+}
+
 // What a receipt shows of its document.
 struct PaidDocument {
     qint64 row = 0;
@@ -180,6 +199,12 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
     std::optional<MoneyError> failure;
+    // The payments of each document with VAT on, in the file's order: they carry its VAT together.
+    struct Paying {
+        QUuid id;
+        QList<qsizetype> receipts;
+    };
+    QHash<qint64, Paying> paidWithVAT;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
         ReceiptEntry& entry = receipt.entry;
@@ -192,19 +217,37 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
                 DocumentFields::kind(rows.text(11)), rows.optionalInteger(12).value_or(0)};
         if (realReceipts) {
             const auto vat = document ? vats.constFind(document->row) : vats.cend();
+            if (vat != vats.cend() && vat->parts) {
+                auto& group = paidWithVAT[document->row];
+                group.id = document->id;
+                group.receipts.append(realReceipts->size());
+            }
             RealReceipt& real = realReceipts->emplace_back();
             real.date = entry.date;
+            real.recordedAt = receipt.createdAt;
             real.payer = entry.payer;
             real.nature = entry.nature;
             real.method = entry.method;
             real.amountCents = entry.amountCents;
             real.reference = (document ? document->number : std::nullopt).value_or(entry.reference);
-            if (vat != vats.cend() && vat->parts)
-                real.vat = proratedVAT(vat->parts->parts, vat->parts->totalCents, real.amountCents);
         }
         if (document) setDocument(receipt, *document, vats, failure);
     }
     if (rows.failed()) return std::nullopt;
+    if (realReceipts && !paidWithVAT.isEmpty()) {
+        const auto credits = creditNotePieces(reader);
+        if (!credits) return std::nullopt;
+        for (auto group = paidWithVAT.cbegin(); group != paidWithVAT.cend(); ++group) {
+            const DocumentVATParts& parts = *vats.value(group.key()).parts;
+            QList<SettledVAT::Paid> paid;
+            for (const qsizetype index : group->receipts)
+                paid.append({(*realReceipts)[index].date, (*realReceipts)[index].amountCents});
+            const QList<QList<VATPart>> carried
+                = paymentsVAT({Instant{}, parts.parts, parts.totalCents}, credits->value(group->id), paid);
+            for (qsizetype at = 0; at < group->receipts.size(); ++at)
+                (*realReceipts)[group->receipts[at]].vat = carried[at];
+        }
+    }
     if (failure) return std::unexpected(*failure);
     sortByDate(receipts);
     return receipts;

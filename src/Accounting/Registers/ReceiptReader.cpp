@@ -443,7 +443,8 @@ bool apply(const Reading& reading, Expense& expense, bool fillDate, bool fillVAT
     }
     if (!changed) return false;
     QString note = L("Lu sur le justificatif, à vérifier");
-    if (reading.vatCents && *reading.vatCents > 0) {
+    // Under the franchise no VAT is ever deducted: the receipt's VAT is not worth a word.
+    if (fillVAT && reading.vatCents && *reading.vatCents > 0) {
         note += QStringLiteral(" · ")
             + L("dont TVA %1")
                   .arg(NumberFormats::currencyText(

@@ -3,6 +3,7 @@
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Registers/Recurring.h"
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Lists/ListedDocument.h"
 #include "Foundation/DayFormats.h"
@@ -117,9 +118,8 @@ QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents)
 
 QString invoiceOptionLabel(const Document& invoice)
 {
-    const MoneyResult total = totalCents(invoice);
-    const MoneyResult paid = paidCents(invoice);
-    const MoneyResult rest = total && paid ? checkedSubtract(*total, *paid) : total;
+    const std::optional<qint64> rest
+        = invoice.context() ? openCents(invoice, *invoice.context()) : std::nullopt;
     const QString restText
         = rest ? moneyText(*rest, invoice.currencyCode(), AppLanguage::current()) : QStringLiteral("—");
     return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
@@ -142,11 +142,7 @@ QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>
 
 QString invoiceOptionLabel(const ListedDocument& invoice)
 {
-    std::optional<qint64> rest = invoice.totalCents;
-    if (rest && invoice.paidCents) {
-        const MoneyResult left = checkedSubtract(*rest, *invoice.paidCents);
-        rest = left ? std::optional(*left) : std::nullopt;
-    }
+    const std::optional<qint64> rest = openCents(invoice);
     const QString restText
         = rest ? moneyText(*rest, invoice.currencyCode, AppLanguage::current()) : QStringLiteral("—");
     return L("%1 — %2 — reste %3")

@@ -385,7 +385,7 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
         line->addWidget(
             makeLabel(L("échue le %1").arg(formattedDate(invoice->dueDate.toDateTime(), DateStyle::medium)),
                 12.5, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
-        const qint64 due = invoice->totalCents.value_or(0) - invoice->paidCents.value_or(0);
+        const qint64 due = openCents(*invoice).value_or(0);
         line->addWidget(
             makeLabel(euros(due), 12.5, QFont::Bold, Palette::primary(isDarkAppearance(nullptr))));
         row->setAccessibleName(DocumentFields::displayNumber(invoice->number));
@@ -441,7 +441,8 @@ QString documentKey(const ListedDocument& document)
         QString::number(document.issueDate.secondsSinceReference, 'g', 17),
         QString::number(document.dueDate.secondsSinceReference, 'g', 17),
         document.totalCents ? QString::number(*document.totalCents) : QString(),
-        document.paidCents ? QString::number(*document.paidCents) : QString()});
+        document.paidCents ? QString::number(*document.paidCents) : QString(),
+        document.creditedCents ? QString::number(*document.creditedCents) : QString()});
 }
 
 } // namespace

@@ -80,28 +80,30 @@ QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasSh
     entries << entry(Action::duplicate, L("Dupliquer"), "plus.square.on.square", Tint::violet);
 
     if (quote) {
-        entries << divider();
+        QList<Entry> decisions;
         if (canRevise(document))
-            entries << entry(
+            decisions << entry(
                 Action::newVersion, L("Modifier (nouvelle version)"), "square.and.pencil", Tint::violet);
         if (superseded)
-            entries << entry(Action::currentVersion, L("Voir la version en cours"),
+            decisions << entry(Action::currentVersion, L("Voir la version en cours"),
                 "arrow.forward.circle.fill", Tint::blue);
         if (versionNumber >= 2)
-            entries << entry(Action::previousVersion,
+            decisions << entry(Action::previousVersion,
                 L("Voir la version précédente (v%1)").arg(versionNumber - 1), "clock.arrow.circlepath",
                 Tint::indigo);
         if (!superseded && !document.signedAt() && !closedQuote)
-            entries << entry(Action::sign, L("Faire signer sur cet appareil…"), "signature", Tint::green);
-        if (!superseded) {
-            entries << entry(Action::markSent, L("Marquer comme envoyé"), "paperplane.fill", Tint::blue)
-                    << entry(Action::markAccepted, L("Marquer comme accepté"), "hand.thumbsup.fill",
-                           Tint::green)
-                    << entry(
-                           Action::markRefused, L("Marquer comme refusé"), "hand.thumbsdown.fill", Tint::red);
+            decisions << entry(Action::sign, L("Faire signer sur cet appareil…"), "signature", Tint::green);
+        // An invoiced quote has its invoice: its decision stands.
+        if (!superseded && documentStatus != DocumentStatus::invoiced) {
+            decisions << entry(Action::markSent, L("Marquer comme envoyé"), "paperplane.fill", Tint::blue)
+                      << entry(Action::markAccepted, L("Marquer comme accepté"), "hand.thumbsup.fill",
+                             Tint::green)
+                      << entry(Action::markRefused, L("Marquer comme refusé"), "hand.thumbsdown.fill",
+                             Tint::red);
         }
         if (!superseded && !closedQuote)
-            entries << entry(Action::deposit, L("Facture d'acompte…"), "percent", Tint::violet);
+            decisions << entry(Action::deposit, L("Facture d'acompte…"), "percent", Tint::violet);
+        if (!decisions.isEmpty()) entries << divider() << decisions;
     }
 
     if (invoice && documentStatus != DocumentStatus::cancelled) {

@@ -1,6 +1,7 @@
 #include "Documents/Detail/IssuedSummary.h"
 
 #include "Documents/Editor/EditorHeader.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Foundation/AppLanguage.h"
@@ -35,6 +36,9 @@ Figures figures(const Document& document)
     Figures result;
     const MoneyResult total = totalCents(document);
     const qint64 paid = paidCents(document).value_or(0);
+    // Only an invoice is settled by credit notes; one kept by no store has none.
+    if (kind(document) == DocumentKind::invoice && document.context())
+        result.creditedCents = creditedCents(document, *document.context()).value_or(0);
     if (!total) {
         // Nothing to share out against: the payments are shown as recorded and no bar is drawn.
         result.totalKnown = false;
@@ -43,11 +47,18 @@ Figures figures(const Document& document)
         return result;
     }
     result.totalCents = *total;
-    result.paidCents = std::min(result.totalCents, paid);
-    result.remainingCents = result.totalCents - result.paidCents;
+    result.creditedCents
+        = std::clamp<qint64>(result.creditedCents, 0, std::max<qint64>(result.totalCents, 0));
+    result.paidCents = std::min(result.totalCents - result.creditedCents, paid);
+    result.remainingCents = result.totalCents - result.creditedCents - result.paidCents;
     if (result.totalCents > 0)
-        result.share = std::clamp(double(result.paidCents) / double(result.totalCents), 0.0, 1.0);
-    result.wantsDayCount = kind(document) == DocumentKind::invoice && result.paidCents < result.totalCents;
+        result.share = std::clamp(
+            double(result.paidCents + result.creditedCents) / double(result.totalCents), 0.0, 1.0);
+    // The count runs while something is still owed; an invoice its credit notes cancel whole keeps the
+    // count its payments alone give.
+    const bool cancelledByCredit = result.totalCents > 0 && result.creditedCents >= result.totalCents;
+    result.wantsDayCount = kind(document) == DocumentKind::invoice
+        && (cancelledByCredit ? paid < result.totalCents : result.remainingCents > 0);
     return result;
 }
 
@@ -70,9 +81,12 @@ bool showsPaidBlock(DocumentKind kind)
 QString paidText(const Document& document)
 {
     const Figures shown = figures(document);
-    return L("Payé %1 · reste %2")
-        .arg(money(shown.paidCents, document.currencyCode()),
-            shown.totalKnown ? money(shown.remainingCents, document.currencyCode()) : unknownAmount);
+    const QString currency = document.currencyCode();
+    const QString remaining = shown.totalKnown ? money(shown.remainingCents, currency) : unknownAmount;
+    if (shown.creditedCents > 0)
+        return L("Payé %1 · avoirs %2 · reste %3")
+            .arg(money(shown.paidCents, currency), money(shown.creditedCents, currency), remaining);
+    return L("Payé %1 · reste %2").arg(money(shown.paidCents, currency), remaining);
 }
 
 double fillWidth(const Figures& figures, double available, double growth)

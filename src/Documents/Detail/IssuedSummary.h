@@ -22,10 +22,11 @@ enum class Tone { secondary, blue, indigo, green, orange, red };
 struct Figures {
     bool totalKnown = true; // false when the lines add up beyond what amounts can hold
     qint64 totalCents = 0;
-    qint64 paidCents = 0; // never above the total: an overpayment counts as the total
+    qint64 creditedCents = 0; // what the invoice's credit notes take off, never above the total
+    qint64 paidCents = 0; // never above what the credit notes leave: an overpayment counts as that
     qint64 remainingCents = 0;
-    double share = 0; // 0...1; 0 when the total is zero or less
-    bool wantsDayCount = false; // an invoice not yet fully paid
+    double share = 0; // 0...1, credit notes and payments together; 0 when the total is zero or less
+    bool wantsDayCount = false; // an invoice not yet settled
 };
 Figures figures(const Document& document);
 
@@ -35,8 +36,8 @@ QString totalCaption(DocumentKind kind);
 QString totalText(const Document& document);
 // Only invoices show how much of them is paid.
 bool showsPaidBlock(DocumentKind kind);
-// "Payé 300,00 € · reste 900,00 €", in the document's currency; the remaining amount is a dash when
-// the total cannot be added up.
+// "Payé 300,00 € · reste 900,00 €", in the document's currency, with "avoirs …" between them when
+// credit notes took something off; the remaining amount is a dash when the total cannot be added up.
 QString paidText(const Document& document);
 
 // Width of the bar's fill in a track `available` wide: the share once the bar has grown

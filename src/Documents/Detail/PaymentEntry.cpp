@@ -3,6 +3,7 @@
 #include "Documents/Detail/RecurringEntry.h"
 #include "Documents/Editor/EditorHeader.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/Localization.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
@@ -27,10 +28,7 @@ bool PaymentEntry::isEuroInvoice() const
 
 qint64 PaymentEntry::amountDueCents() const
 {
-    const MoneyResult total = totalCents(m_invoice);
-    const MoneyResult paid = paidCents(m_invoice);
-    if (!total || !paid) return 0;
-    const MoneyResult due = checkedSubtract(*total, *paid);
+    const std::optional<qint64> due = openCents(m_invoice, m_context);
     return due ? std::max<qint64>(*due, 0) : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "Documents/Engine/DocumentState.h"
 
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/Localization.h"
 #include "Model/Brand.h"
@@ -96,23 +97,22 @@ QString paymentLabel(const Document& document)
     return QStringLiteral("Facture ") + displayNumber(document);
 }
 
-void refreshPaymentStatus(Document& document)
+void refreshPaymentStatus(Document& document, StoreContext& context)
 {
     if (tavolin::kind(document) != DocumentKind::invoice || !document.number()) return;
     const DocumentStatus status = tavolin::status(document);
     if (status == DocumentStatus::cancelled) return;
-    // An amount beyond 64-bit cents cannot be compared: the status stays as it is.
+    // Amounts beyond 64-bit cents, or credit notes that cannot be read, cannot be compared: the
+    // status stays as it is.
     const MoneyResult paid = paidCents(document);
     const MoneyResult total = totalCents(document);
     if (!paid || !total) return;
-    if (*paid <= 0) {
-        if (status == DocumentStatus::paid || status == DocumentStatus::partiallyPaid)
-            setStatus(document, DocumentStatus::issued);
-    } else if (*paid < *total) {
-        setStatus(document, DocumentStatus::partiallyPaid);
-    } else {
-        setStatus(document, DocumentStatus::paid);
-    }
+    std::optional<qint64> credited = 0;
+    // Credit notes matter only once something was paid and the payments alone fall short.
+    if (*paid > 0 && *paid < *total) credited = creditedCents(document, context);
+    if (!credited) return;
+    const DocumentStatus next = DocumentFields::paymentStatus(status, *paid, *credited, *total);
+    if (next != status) setStatus(document, next);
 }
 
 Brand* brandWithID(const std::optional<QUuid>& id, const QList<Brand*>& brands)

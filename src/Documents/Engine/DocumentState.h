@@ -45,8 +45,9 @@ QStringList duplicateNumbers(const QList<Document*>& documents);
 QString printedNumber(const Document& document);
 // How a payment of the document reads in the receipts book: "Site web (F-2025-0003)".
 QString paymentLabel(const Document& document);
-// Moves an issued invoice between issued, partly paid and paid after its payments changed.
-void refreshPaymentStatus(Document& document);
+// Moves an issued invoice between issued, partly paid and paid after its payments or credit notes
+// changed: settled by payments and credit notes together, it is paid.
+void refreshPaymentStatus(Document& document, StoreContext& context);
 // The brand with exactly that id among the brands, archived ones included; none when nothing matches.
 Brand* brandWithID(const std::optional<QUuid>& id, const QList<Brand*>& brands);
 

@@ -19,6 +19,8 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <cstdlib>
 
 namespace tavolin {
 
@@ -181,6 +183,58 @@ WorkflowResult<Document*> creditNoteUnsaved(
     return note;
 }
 
+// An amount at one VAT rate.
+struct RateAmount {
+    qint64 rateBP = 0;
+    qint64 cents = 0;
+};
+
+// The lines' net amounts rate by rate, in the order the rates first come.
+WorkflowResult<QList<RateAmount>> netByRate(const QList<DocumentLine>& lines)
+{
+    QList<RateAmount> parts;
+    for (const DocumentLine& line : lines) {
+        qint64 net = 0;
+        TRY_ASSIGN(net, money(line.netCents()));
+        const auto found = std::find_if(parts.begin(), parts.end(),
+            [&line](const RateAmount& part) { return part.rateBP == line.vatRateBP; });
+        if (found == parts.end())
+            parts.append({line.vatRateBP, net});
+        else
+            TRY_ASSIGN(found->cents, money(checkedAdd(found->cents, net)));
+    }
+    return parts;
+}
+
+// A deposit of `amount` (the share of the quote's net) spread over the quote's rates in proportion of
+// each rate's net, each share rounded half away from zero and the cent left over put on the largest,
+// so that the shares add up to the amount. Without VAT, or without lines, one share at no rate.
+WorkflowResult<QList<RateAmount>> depositShares(const Document& quote, qint64 shareBP, qint64 amount)
+{
+    QList<RateAmount> byRate;
+    if (quote.vatEnabled()) TRY_ASSIGN(byRate, netByRate(quote.lines()));
+    if (byRate.isEmpty()) return QList<RateAmount>{RateAmount{0, amount}};
+    QList<RateAmount> shares;
+    qint64 given = 0;
+    qsizetype largest = 0;
+    for (const RateAmount& part : std::as_const(byRate)) {
+        qint64 share = 0;
+        TRY_ASSIGN(share, money(shareOfAmount(part.cents, shareBP)));
+        TRY_ASSIGN(given, money(checkedAdd(given, share)));
+        if (std::abs(share) > std::abs(shares.isEmpty() ? 0 : shares[largest].cents)) largest = shares.size();
+        shares.append({part.rateBP, share});
+    }
+    qint64 leftover = 0;
+    TRY_ASSIGN(leftover, money(checkedSubtract(amount, given)));
+    TRY_ASSIGN(shares[largest].cents, money(checkedAdd(shares[largest].cents, leftover)));
+    // A rate whose share is nothing adds no line; a deposit of nothing keeps one.
+    QList<RateAmount> kept;
+    for (const RateAmount& share : std::as_const(shares))
+        if (share.cents != 0) kept.append(share);
+    if (kept.isEmpty()) kept.append(shares.first());
+    return kept;
+}
+
 WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& context, bool& found)
 {
     found = false;
@@ -200,7 +254,18 @@ WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& con
     }
     qint64 creditedTotal = 0;
     TRY_ASSIGN(creditedTotal, money(totalCents(*credited)));
-    if (credit >= creditedTotal) setStatus(*credited, DocumentStatus::cancelled);
+    if (credit >= creditedTotal) {
+        setStatus(*credited, DocumentStatus::cancelled);
+        return {};
+    }
+    // A partial credit note leaves less to pay: what was paid may now settle the invoice.
+    const DocumentStatus status = tavolin::status(*credited);
+    if (tavolin::kind(*credited) != DocumentKind::invoice || !credited->number()
+        || status == DocumentStatus::cancelled)
+        return {};
+    qint64 paid = 0;
+    TRY_ASSIGN(paid, money(paidCents(*credited)));
+    setStatus(*credited, DocumentFields::paymentStatus(status, paid, credit, creditedTotal));
     return {};
 }
 
@@ -427,7 +492,7 @@ WorkflowResult<Payment*> addPayment(Document& invoice, qint64 amountCents, const
     payment->setLabel(paymentLabel(invoice));
     payment->setPayerName(clientName(invoice));
     payment->setDocument(&invoice);
-    refreshPaymentStatus(invoice);
+    refreshPaymentStatus(invoice, context);
     return payment;
 }
 
@@ -448,7 +513,7 @@ WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreConte
     payment.setBrandID(invoice.brandID());
     if (payment.label().isEmpty()) payment.setLabel(paymentLabel(invoice));
     if (payment.payerName().isEmpty()) payment.setPayerName(clientName(invoice));
-    refreshPaymentStatus(invoice);
+    refreshPaymentStatus(invoice, context);
     return saveScope(context, scope);
 }
 
@@ -492,16 +557,21 @@ WorkflowResult<Document*> createDeposit(
     deposit->setVatEnabled(quote.vatEnabled());
     deposit->setVatMention(quote.vatMention());
     deposit->setTitle(quote.title());
-    const QList<DocumentLine> quoteLines = quote.lines();
-    DocumentLine line;
-    line.label = depositLineLabel(percentText(shareBP, language.locale()), quoteNumber, language);
-    line.details = quote.title();
-    line.quantityMilli = 1000;
-    line.unit = QStringLiteral("forfait");
-    line.unitPriceCents = amount;
-    line.discountBP = 0;
-    line.vatRateBP = quote.vatEnabled() && !quoteLines.isEmpty() ? quoteLines.first().vatRateBP : 0;
-    deposit->setLines({line});
+    QList<RateAmount> shares;
+    TRY_ASSIGN(shares, depositShares(quote, shareBP, amount));
+    QList<DocumentLine> lines;
+    for (const RateAmount& share : std::as_const(shares)) {
+        DocumentLine line;
+        line.label = depositLineLabel(percentText(shareBP, language.locale()), quoteNumber, language);
+        line.details = quote.title();
+        line.quantityMilli = 1000;
+        line.unit = QStringLiteral("forfait");
+        line.unitPriceCents = share.cents;
+        line.discountBP = 0;
+        line.vatRateBP = share.rateBP;
+        lines.append(line);
+    }
+    deposit->setLines(lines);
     deposit->setNotes(depositOnQuoteNote(quoteNumber, language));
     TRY_CHECK(saveScope(context, scope));
     return deposit;
@@ -544,18 +614,21 @@ WorkflowResult<Document*> convertToInvoice(
     const QList<Document*> deposits = quote.number() ? depositInvoices(quote, context) : QList<Document*>{};
     if (!deposits.isEmpty()) invoice->setInvoiceTypeRaw(rawValue(InvoiceType::final));
     for (const Document* deposit : deposits) {
-        const QList<DocumentLine> depositLines = deposit->lines();
-        qint64 net = 0;
-        TRY_ASSIGN(net, money(netTotalCents(depositLines)));
-        DocumentLine deduction;
-        deduction.label = depositDeductionLabel(printedNumber(*deposit), language);
-        deduction.details = QString();
-        deduction.quantityMilli = 1000;
-        deduction.unit = QStringLiteral("forfait");
-        TRY_ASSIGN(deduction.unitPriceCents, money(checkedSubtract(0, net)));
-        deduction.discountBP = 0;
-        deduction.vatRateBP = depositLines.isEmpty() ? 0 : depositLines.first().vatRateBP;
-        lines.append(deduction);
+        // Rate by rate, as the deposit charged it: no rate of the invoice goes below what it holds.
+        QList<RateAmount> charged;
+        TRY_ASSIGN(charged, netByRate(deposit->lines()));
+        if (charged.isEmpty()) charged.append(RateAmount{0, 0});
+        for (const RateAmount& part : std::as_const(charged)) {
+            DocumentLine deduction;
+            deduction.label = depositDeductionLabel(printedNumber(*deposit), language);
+            deduction.details = QString();
+            deduction.quantityMilli = 1000;
+            deduction.unit = QStringLiteral("forfait");
+            TRY_ASSIGN(deduction.unitPriceCents, money(checkedSubtract(0, part.cents)));
+            deduction.discountBP = 0;
+            deduction.vatRateBP = part.rateBP;
+            lines.append(deduction);
+        }
     }
     invoice->setLines(lines);
     invoice->setNotes(quote.number() ? accordingToQuoteNote(*quote.number(), language) : QString());

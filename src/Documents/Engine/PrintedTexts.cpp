@@ -108,6 +108,15 @@ QString accordingToQuoteNote(const QString& number, AppLanguage language)
     return LD("Selon devis %1.", language).arg(number);
 }
 
+bool isDepositDeductionLabel(const QString& label, const QString& depositNumber)
+{
+    const QString trimmed = trimmedSpacesAndTabs(label);
+    if (!trimmed.contains(depositNumber)) return false;
+    for (const AppLanguage language : AppLanguage::allCases())
+        if (trimmed == depositDeductionLabel(depositNumber, language)) return true;
+    return false;
+}
+
 bool isReplacesInvoiceNote(const QString& line, AppLanguage language)
 {
     const QString first(QChar(0x0001));

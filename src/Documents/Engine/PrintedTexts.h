@@ -39,6 +39,8 @@ QString depositDeductionLabel(const QString& depositNumber, AppLanguage language
 QString accordingToQuoteNote(const QString& number, AppLanguage language);
 // Whether one line of notes is a replacement note of that language, whatever numbers it names.
 bool isReplacesInvoiceNote(const QString& line, AppLanguage language);
+// Whether a line's label is the deduction of that deposit invoice, in any of the languages.
+bool isDepositDeductionLabel(const QString& label, const QString& depositNumber);
 
 // Mentions: the French text, then its translation on the next line for a foreign document.
 QString withTranslation(const QString& text, const QString& translation, AppLanguage language);

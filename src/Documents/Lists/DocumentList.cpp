@@ -62,7 +62,7 @@ std::optional<qint64> pendingAmount(const ListedDocument& listed, DocumentKind l
     if (listed.kind != DocumentKind::invoice
         || (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid))
         return std::nullopt;
-    return checkedSubtract(listed.totalCents.value_or(0), listed.paidCents.value_or(0)).value_or(0);
+    return openCents(listed).value_or(0);
 }
 
 DocumentStatus shownStatus(DocumentKind kind, DocumentStatus stored, const Instant& dueDate,

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <iterator>
@@ -138,6 +139,22 @@ std::optional<QHash<qint64, std::optional<qint64>>> readWaitingTotals(
     return byRow;
 }
 
+// The documents that the numbered credit notes among `rows` (in the file's order) credit: a few rows
+// of the whole store, read through their own index.
+bool readCreditedIDs(StoreReader& reader, std::vector<ListedDocument>& rows)
+{
+    StoredRows notes(reader,
+        "SELECT pk, sourceID FROM \"Document\" WHERE kindRaw = 'creditNote' AND number IS NOT NULL "
+        "AND sourceID IS NOT NULL");
+    while (notes.next()) {
+        const qint64 row = notes.integer(0);
+        const auto found = std::lower_bound(rows.begin(), rows.end(), row,
+            [](const ListedDocument& listed, qint64 wanted) { return listed.row < wanted; });
+        if (found != rows.end() && found->row == row) found->creditedID = notes.optionalUuid(1);
+    }
+    return !notes.failed();
+}
+
 using PaidAmounts = std::optional<QHash<qint64, std::optional<qint64>>>;
 
 // Added up as the payments come, in the file's order as the documents' own sum takes them: a sum too
@@ -163,6 +180,26 @@ std::optional<qint64> totalOfStoredLines(QByteArrayView json, bool vatEnabled)
 {
     const auto lines = DocumentLineText::readAmounts(json);
     return amount(totalInclVATCents(lines ? *lines : QList<DocumentLine>(), vatEnabled));
+}
+
+std::optional<qint64> openCents(const ListedDocument& invoice)
+{
+    if (!invoice.totalCents || !invoice.creditedCents || !invoice.paidCents) return std::nullopt;
+    return amount(DocumentFields::openCents(*invoice.totalCents, *invoice.creditedCents, *invoice.paidCents));
+}
+
+void addUpCreditNotes(const QList<ListedDocument*>& documents)
+{
+    // Credit notes are few: what they take off is gathered first, by the document they credit.
+    QHash<QUuid, std::optional<qint64>> credited;
+    for (const ListedDocument* note : documents) {
+        if (note->kind != DocumentKind::creditNote || !note->number || !note->creditedID) continue;
+        auto sum = credited.find(*note->creditedID);
+        if (sum == credited.end()) sum = credited.insert(*note->creditedID, qint64(0));
+        if (*sum) *sum = note->totalCents ? amount(checkedAdd(**sum, *note->totalCents)) : std::nullopt;
+    }
+    for (ListedDocument* document : documents)
+        document->creditedCents = credited.value(document->id, qint64(0));
 }
 
 namespace {
@@ -232,7 +269,7 @@ std::optional<SpanRead> readSpan(
         if (!linesApart && awaitsClient(listed.status))
             waiting.append(Waiting{qsizetype(read.rows.size()) - 1, {}});
     }
-    if (rows.failed() || !readLines(reader, read.rows, waiting)) {
+    if (rows.failed() || !readLines(reader, read.rows, waiting) || !readCreditedIDs(reader, read.rows)) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
         return std::nullopt;
     }
@@ -272,6 +309,19 @@ void refreshSearchText(ListedDocument& listed)
     listed.searchText = text.toCaseFolded();
 }
 
+namespace {
+
+void addUpCreditNotes(StoredDocuments& stored)
+{
+    QList<ListedDocument*> documents;
+    documents.reserve(qsizetype(stored.rows.size()));
+    for (ListedDocument& listed : stored.rows)
+        documents.append(&listed);
+    tavolin::addUpCreditNotes(documents);
+}
+
+} // namespace
+
 std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar)
 {
     // The queries below must see the same save.
@@ -280,7 +330,9 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
     if (!clientNames) return std::nullopt;
     std::optional<SpanRead> span = readSpan(reader, calendar, {}, reader.rowCount("Document"));
     if (!span) return std::nullopt;
-    return named(std::move(*span), *clientNames, readPaidAmounts(reader));
+    StoredDocuments stored = named(std::move(*span), *clientNames, readPaidAmounts(reader));
+    addUpCreditNotes(stored);
+    return stored;
 }
 
 std::optional<StoredDocuments> readStoredDocuments(const QString& storePath, StoreReader& reader,
@@ -306,7 +358,9 @@ std::optional<StoredDocuments> readStoredDocuments(const QString& storePath, Sto
     if (!span || !totals) return std::nullopt;
     for (ListedDocument& listed : span->rows)
         if (awaitsClient(listed.status)) listed.totalCents = totals->value(listed.row);
-    return named(std::move(*span), *clientNames, std::move(paid));
+    StoredDocuments stored = named(std::move(*span), *clientNames, std::move(paid));
+    addUpCreditNotes(stored);
+    return stored;
 }
 
 namespace {
@@ -421,14 +475,26 @@ void ListedDocumentReader::useZone(const Calendar& calendar)
 ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
 {
     useZone(calendar);
-    if (!readsFile()) return keepsFileEntries() ? readFile(calendar) : readEntities(calendar);
-    // The worker is further on than a read started now would be.
-    if (m_job) {
-        m_job->disconnect(this);
-        m_job->waitForFinished();
-        finished(true);
+    ListedDocuments listed;
+    if (!readsFile()) {
+        listed = keepsFileEntries() ? readFile(calendar) : readEntities(calendar);
+    } else {
+        // The worker is further on than a read started now would be.
+        if (m_job) {
+            m_job->disconnect(this);
+            m_job->waitForFinished();
+            finished(true);
+        }
+        listed = readFile(calendar);
     }
-    return readFile(calendar);
+    // A credit note made, issued or removed changes what its invoice owes without touching the invoice:
+    // what credit notes take off is added up again over the list as it is now (the entries are ours).
+    QList<ListedDocument*> entries;
+    entries.reserve(listed.size());
+    for (const ListedDocument* entry : std::as_const(listed))
+        entries.append(const_cast<ListedDocument*>(entry));
+    addUpCreditNotes(entries);
+    return listed;
 }
 
 ListedDocumentReader::Stamp ListedDocumentReader::stamp() const
@@ -846,6 +912,9 @@ void ListedDocumentReader::readDocument(ListedDocument& listed, Document& docume
     const bool needed = awaitsClient(listed.status);
     listed.totalCents = needed ? amount(totalCents(document)) : std::nullopt;
     listed.paidCents = needed ? paidOf(document) : std::nullopt;
+    listed.creditedID = needed && listed.kind == DocumentKind::creditNote && listed.number
+        ? document.sourceID()
+        : std::nullopt;
 }
 
 QString ListedDocumentReader::clientNameOf(const Document& document)

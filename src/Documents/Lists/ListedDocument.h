@@ -60,11 +60,24 @@ struct ListedDocument {
     // goes through, a letter at a time over thousands of documents. Made again with them
     // (refreshSearchText).
     QString searchText;
+    // What the numbered credit notes of the list that credit it take off (0 without any); none when one
+    // of them cannot be added up.
+    std::optional<qint64> creditedCents = 0;
+    // For a credit note waiting for its client, as numbered ones do: the document it credits.
+    std::optional<QUuid> creditedID;
 };
 
 void refreshSearchText(ListedDocument& listed);
 
 using ListedDocuments = QList<const ListedDocument*>;
+
+// What an invoice still owes: its total less its credit notes less its payments; none when one of
+// them is not known. The lists, reminders, the bank's suggestions, the home screen and the forecast
+// read it here, as the detail reads InvoiceBalance's.
+std::optional<qint64> openCents(const ListedDocument& invoice);
+// Gives every document of `documents` that waits for its client what the numbered credit notes among
+// them take off it (`creditedCents`).
+void addUpCreditNotes(const QList<ListedDocument*>& documents);
 
 // A document's lines as stored.
 struct StoredDocumentLines {

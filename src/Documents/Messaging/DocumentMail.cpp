@@ -2,6 +2,7 @@
 
 #include "Documents/Engine/CompanyTexts.h"
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Model/Document.h"
 
 namespace tavolin::DocumentMail {
@@ -32,6 +33,8 @@ MailSender::Facts facts(const Document& document, const Company& company)
     if (const auto snapshot = buyerSnapshot(document)) facts.client = snapshot->name;
     facts.totalCents = totalCents(document).value_or(0);
     facts.paidCents = paidCents(document).value_or(0);
+    if (facts.kind == DocumentKind::invoice && document.context())
+        facts.creditedCents = creditedCents(document, *document.context()).value_or(0);
     facts.dueDate = document.dueDate();
     const PartySnapshot seller = sellerSnapshot(document, company);
     facts.sellerName = seller.contactName.isEmpty() ? seller.name : seller.contactName;

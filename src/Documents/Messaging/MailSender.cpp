@@ -2,6 +2,7 @@
 
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Messaging/TransferFolder.h"
+#include "Foundation/DocumentKind.h"
 #include "Foundation/Localization.h"
 #include "Model/Document.h"
 
@@ -80,7 +81,10 @@ Composition draft(
     TemplateFiller::Values values;
     values.client = facts.client;
     values.number = number;
-    values.amountCents = isReminder ? facts.totalCents - facts.paidCents : facts.totalCents;
+    // A reminder asks for what is still owed: the total less the credit notes and the payments.
+    values.amountCents = isReminder
+        ? DocumentFields::openCents(facts.totalCents, facts.creditedCents, facts.paidCents).value_or(0)
+        : facts.totalCents;
     values.dueDate = facts.dueDate;
     values.company = facts.sellerName;
     values.title = facts.title;

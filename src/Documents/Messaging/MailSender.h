@@ -34,6 +34,7 @@ struct Facts {
     QString client; // the buyer's name, empty without a buyer
     qint64 totalCents = 0;
     qint64 paidCents = 0;
+    qint64 creditedCents = 0; // what the invoice's credit notes take off
     Instant dueDate;
     QString sellerName; // the trade or brand name, else the legal name
     QString title;

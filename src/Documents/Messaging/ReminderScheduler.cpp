@@ -255,7 +255,7 @@ QList<ReminderPlanner::Reminder> plannedReminders(
             || (document->status != DocumentStatus::issued
                 && document->status != DocumentStatus::partiallyPaid))
             continue;
-        const qint64 remaining = document->totalCents.value_or(0) - document->paidCents.value_or(0);
+        const qint64 remaining = openCents(*document).value_or(0);
         inputs.invoices << ReminderPlanner::UnpaidInvoice{document->id,
             DocumentFields::displayNumber(document->number), document->clientName, document->dueDate,
             remaining, document->currencyCode};

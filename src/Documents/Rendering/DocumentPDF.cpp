@@ -141,7 +141,8 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
     // Every amount on the pages comes from these sums; a model they cannot be computed for is refused
     // rather than printed with wrong figures.
     if (!totalInclVATCents(model.lines, model.vatEnabled) || !discountTotalCents(model.lines)
-        || !checkedSubtract(*totalInclVATCents(model.lines, model.vatEnabled), model.paidCents))
+        || !DocumentFields::openCents(
+            *totalInclVATCents(model.lines, model.vatEnabled), model.creditedCents, model.paidCents))
         return std::unexpected(RenderError::amountOverflow);
     for (const DocumentLine& line : model.lines) {
         if (!line.netCents()) return std::unexpected(RenderError::amountOverflow);

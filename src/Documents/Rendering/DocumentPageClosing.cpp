@@ -64,11 +64,15 @@ PrintLayout::NodePtr DocumentPageView::totalsBlock() const
         rows.push_back(emphasisedRow(
             m_model.vatMention.isEmpty() ? LD("Total HT", language) : LD("Net à payer", language), total));
     }
-    if (m_model.paidCents >= 1) {
+    if (m_model.creditedCents >= 1)
+        rows.push_back(plainRow(LD("Avoirs déduits", language),
+            minusSign + moneyText(m_model.creditedCents, currency, language)));
+    if (m_model.paidCents >= 1)
         rows.push_back(plainRow(
             LD("Déjà réglé", language), minusSign + moneyText(m_model.paidCents, currency, language)));
-        const qint64 remaining = checkedSubtract(total, m_model.paidCents).value_or(0);
-        rows.push_back(emphasisedRow(LD("Reste à payer", language), remaining < 1 ? 0 : remaining));
+    if (m_model.paidCents >= 1 || m_model.creditedCents >= 1) {
+        const qint64 remaining = amountDueCents();
+        rows.push_back(emphasisedRow(LD("Reste à payer", language), remaining));
     }
     if (!m_model.vatMention.isEmpty()) {
         QString mention = m_model.vatMention;

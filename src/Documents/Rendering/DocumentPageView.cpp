@@ -83,7 +83,8 @@ qint64 DocumentPageView::totalCents() const
 qint64 DocumentPageView::amountDueCents() const
 {
     if (m_model.kind != DocumentKind::invoice) return totalCents();
-    const qint64 due = checkedSubtract(totalCents(), m_model.paidCents).value_or(0);
+    const qint64 due
+        = DocumentFields::openCents(totalCents(), m_model.creditedCents, m_model.paidCents).value_or(0);
     return due < 1 ? 0 : due;
 }
 
@@ -123,7 +124,8 @@ std::optional<QString> DocumentPageView::paymentStatusLine() const
     case DocumentKind::quote:
         return LD("Valable jusqu'au %1", m_model.language).arg(date);
     case DocumentKind::invoice:
-        if (checkedSubtract(totalCents(), m_model.paidCents).value_or(0) <= 0)
+        if (DocumentFields::openCents(totalCents(), m_model.creditedCents, m_model.paidCents).value_or(0)
+            <= 0)
             return LD("Facture réglée", m_model.language);
         return LD("À régler avant le %1", m_model.language).arg(date);
     case DocumentKind::creditNote:

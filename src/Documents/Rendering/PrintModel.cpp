@@ -2,6 +2,7 @@
 
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Rendering/PaymentQR.h"
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Foundation/FileNames.h"
@@ -86,7 +87,7 @@ std::optional<QString> paymentQR(const PaymentQRInput& input)
     if (input.kind != DocumentKind::invoice || input.isProject || !input.showPaymentQR
         || input.currencyCode != QStringLiteral("EUR"))
         return std::nullopt;
-    const MoneyResult due = checkedSubtract(input.totalCents, input.paidCents);
+    const MoneyResult due = DocumentFields::openCents(input.totalCents, input.creditedCents, input.paidCents);
     if (!due) return std::nullopt;
     return epcPaymentPayload(input.seller.name, input.seller.iban, input.seller.bic, *due, input.number);
 }
@@ -168,6 +169,8 @@ PrintModel PrintModel::of(
         CompanyTexts::documentText(company, CompanyTextKind::footer, printed).value_or(QString()));
     const qint64 paid = tavolin::paidCents(document).value_or(0);
     model.paidCents = model.kind == DocumentKind::invoice ? paid : 0;
+    if (model.kind == DocumentKind::invoice && document.context())
+        model.creditedCents = tavolin::creditedCents(document, *document.context()).value_or(0);
     model.vatEnabled = document.vatEnabled();
     if (model.vatEnabled && model.currency != u"EUR") model.vatEURCents = document.vatEURCents();
     model.documentTemplate = PrintModelRules::resolvedTemplate(
@@ -185,7 +188,7 @@ PrintModel PrintModel::of(
     // A total that cannot be computed prints no QR code; the renderer then refuses the document.
     if (const MoneyResult total = tavolin::totalCents(document)) {
         model.paymentQR = PrintModelRules::paymentQR({model.kind, model.isProject, company.showPaymentQR(),
-            model.currency, model.seller, *total, paid, model.number});
+            model.currency, model.seller, *total, paid, model.number, model.creditedCents});
     }
     model.signatureData = document.signatureData();
     model.signerName = document.signerName();

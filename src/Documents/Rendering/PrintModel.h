@@ -45,6 +45,7 @@ struct PrintModel {
     std::optional<QString> discountTranslation;
     QString footerNote;
     qint64 paidCents = 0;
+    qint64 creditedCents = 0; // what an invoice's credit notes took off it
     bool vatEnabled = true;
     std::optional<qint64> vatEURCents; // the VAT in euros of a foreign-currency document with VAT
     DocumentTemplate documentTemplate = DocumentTemplate::classic; // `template` in the model's vocabulary
@@ -119,6 +120,7 @@ struct PaymentQRInput {
     qint64 totalCents = 0;
     qint64 paidCents = 0;
     QString number;
+    qint64 creditedCents = 0; // what the invoice's credit notes took off it
 };
 
 // The EPC payment text of an invoice in euros still to be paid, or nothing.

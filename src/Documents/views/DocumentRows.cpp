@@ -281,9 +281,11 @@ QVariant DocumentRowsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return shown.clientName;
     case Qt::AccessibleTextRole:
-        // What a reader hears first of the card: whose it is, how much, and where it stands.
-        return QStringList{shown.clientName, shown.amount, label(shown.status, shown.kind)}.join(
-            QStringLiteral(", "));
+        // What a reader hears first of the card: whose it is, which one (a client's documents told
+        // apart), how much, and where it stands.
+        return QStringList{shown.clientName, DocumentFields::displayNumber(m_rows[index.row()]->number),
+            shown.amount, label(shown.status, shown.kind)}
+            .join(QStringLiteral(", "));
     case Qt::AccessibleDescriptionRole: {
         QStringList parts{shown.details, AppLanguage(shown.language).displayName()};
         if (!shown.title.isEmpty()) parts << shown.title;

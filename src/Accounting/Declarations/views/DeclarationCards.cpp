@@ -376,7 +376,7 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
         label->setFont(styleFont(12, QFont::DemiBold));
         m_body->addWidget(label);
     }
-    m_body->addWidget(declarationNote(VATReturnCardModel::fixedNote(), host, 11));
+    m_body->addWidget(declarationNote(VATReturnCardModel::fixedNote(m_period), host, 11));
 }
 
 QStringList VATReturnCard::texts() const

@@ -1,0 +1,105 @@
+#include "Foundation/SettledVAT.h"
+
+#include <QMap>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+namespace tavolin::SettledVAT {
+
+namespace {
+
+// a × b ÷ c rounded half away from zero; none when it leaves the 64-bit range or c is 0.
+std::optional<qint64> share(qint64 a, qint64 b, qint64 c)
+{
+    if (c == 0) return std::nullopt;
+    __int128 product = __int128(a) * b;
+    __int128 divisor = c;
+    if (divisor < 0) {
+        divisor = -divisor;
+        product = -product;
+    }
+    const bool negative = product < 0;
+    const __int128 magnitude = negative ? -product : product;
+    const __int128 quotient = (magnitude + divisor / 2) / divisor;
+    const __int128 result = negative ? -quotient : quotient;
+    if (result > std::numeric_limits<qint64>::max() || result < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return qint64(result);
+}
+
+// What is still owed, rate by rate; sums kept in 128 bits so that no step overflows.
+struct Owed {
+    QMap<qint64, std::pair<__int128, __int128>> byRate; // rate → base, VAT
+    __int128 total = 0;
+
+    void add(const Piece& piece, int sign)
+    {
+        for (const VATPart& part : piece.parts) {
+            auto& [base, vat] = byRate[part.rateBP];
+            base += sign * __int128(part.baseCents);
+            vat += sign * __int128(part.vatCents);
+        }
+        total += sign * __int128(piece.totalCents);
+    }
+};
+
+bool fits(__int128 value)
+{
+    return value <= std::numeric_limits<qint64>::max() && value >= std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
+QList<QList<VATPart>> shares(
+    const Piece& invoice, const QList<Piece>& creditNotes, const QList<Paid>& payments)
+{
+    QList<QList<VATPart>> carried(payments.size());
+    std::vector<qsizetype> order(size_t(payments.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+        [&payments](qsizetype a, qsizetype b) { return payments[a].date < payments[b].date; });
+    QList<const Piece*> credits;
+    for (const Piece& note : creditNotes)
+        credits.append(&note);
+    std::stable_sort(
+        credits.begin(), credits.end(), [](const Piece* a, const Piece* b) { return a->date < b->date; });
+
+    Owed owed;
+    owed.add(invoice, 1);
+    qsizetype nextCredit = 0;
+    for (const qsizetype index : order) {
+        const Paid& payment = payments[index];
+        // A credit note of the payment's day comes first: it lowers what that payment settles.
+        while (nextCredit < credits.size() && !(payment.date < credits[nextCredit]->date))
+            owed.add(*credits[nextCredit++], -1);
+        // Nothing owed: no VAT to carry, except a refund of what was credited.
+        if (!fits(owed.total) || owed.total == 0 || (owed.total < 0 && payment.amountCents > 0)) continue;
+        const qint64 total = qint64(owed.total);
+        QList<VATPart>& parts = carried[index];
+        bool failed = false;
+        for (auto rate = owed.byRate.begin(); rate != owed.byRate.end(); ++rate) {
+            auto& [base, vat] = rate.value();
+            if (!fits(base) || !fits(vat)) {
+                failed = true;
+                break;
+            }
+            const auto vatShare = share(payment.amountCents, qint64(vat), total);
+            const auto baseShare = share(payment.amountCents, qint64(base), total);
+            if (!vatShare || !baseShare) {
+                failed = true;
+                break;
+            }
+            base -= *baseShare;
+            vat -= *vatShare;
+            if (*vatShare != 0) parts.append(VATPart{rate.key(), *baseShare, *vatShare});
+        }
+        if (failed) parts.clear();
+        owed.total -= payment.amountCents;
+    }
+    return carried;
+}
+
+} // namespace tavolin::SettledVAT
