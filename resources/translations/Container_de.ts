@@ -64,80 +64,8 @@
             <translation>die Kopie kann nicht geschrieben werden</translation>
         </message>
         <message>
-            <source>Synchronisation iCloud non démarrée.</source>
-            <translation>iCloud-Synchronisierung nicht gestartet.</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud désactivée dans les Réglages : données sur cet appareil seulement.</source>
-            <translation>iCloud-Synchronisierung in den Einstellungen deaktiviert: Daten nur auf diesem Gerät.</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud connecté : les données restent sur cet appareil.</source>
-            <translation>Kein iCloud-Konto angemeldet: Die Daten bleiben auf diesem Gerät.</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud active (Mac, iPhone, iPad).</source>
-            <translation>iCloud-Synchronisierung aktiv (Mac, iPhone, iPad).</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud indisponible (%1) : données sur cet appareil seulement.</source>
-            <translation>iCloud-Synchronisierung nicht verfügbar (%1): Daten nur auf diesem Gerät.</translation>
-        </message>
-        <message>
             <source>aucun service de synchronisation n'est disponible sur cet ordinateur</source>
             <translation>auf diesem Computer ist kein Synchronisierungsdienst verfügbar</translation>
-        </message>
-        <message>
-            <source>Pas de connexion à Internet.</source>
-            <translation>Keine Internetverbindung.</translation>
-        </message>
-        <message>
-            <source>iCloud est momentanément indisponible ; nouvel essai automatique.</source>
-            <translation>iCloud ist vorübergehend nicht verfügbar; es wird automatisch erneut versucht.</translation>
-        </message>
-        <message>
-            <source>Tavolin n'a pas accès à iCloud sur cet appareil.</source>
-            <translation>Tavolin hat auf diesem Gerät keinen Zugriff auf iCloud.</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud connecté sur cet appareil.</source>
-            <translation>Auf diesem Gerät ist kein iCloud-Konto angemeldet.</translation>
-        </message>
-        <message>
-            <source>Stockage iCloud plein : libérez de la place dans iCloud.</source>
-            <translation>iCloud-Speicher voll: Geben Sie in iCloud Speicherplatz frei.</translation>
-        </message>
-        <message>
-            <source>Les données de Tavolin ont été supprimées d'iCloud.</source>
-            <translation>Die Daten von Tavolin wurden aus iCloud gelöscht.</translation>
-        </message>
-        <message>
-            <source>Compte iCloud momentanément indisponible (Réglages du système › votre nom).</source>
-            <translation>iCloud-Konto vorübergehend nicht verfügbar (Systemeinstellungen › Ihr Name).</translation>
-        </message>
-        <message>
-            <source>État du compte iCloud inconnu (pas de réseau ?).</source>
-            <translation>Status des iCloud-Kontos unbekannt (kein Netzwerk?).</translation>
-        </message>
-        <message>
-            <source>Compte iCloud connecté.</source>
-            <translation>iCloud-Konto angemeldet.</translation>
-        </message>
-        <message>
-            <source>iCloud est restreint sur cet appareil (contrôle parental ou gestion de l'appareil).</source>
-            <translation>iCloud ist auf diesem Gerät eingeschränkt (Kindersicherung oder Geräteverwaltung).</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.</source>
-            <translation>Kein iCloud-Konto auf diesem Gerät: Melden Sie sich in den Systemeinstellungen an.</translation>
-        </message>
-        <message>
-            <source>Compte iCloud momentanément indisponible : ouvrez les Réglages du système › votre nom pour le confirmer.</source>
-            <translation>iCloud-Konto vorübergehend nicht verfügbar: Öffnen Sie Systemeinstellungen › Ihr Name, um es zu bestätigen.</translation>
-        </message>
-        <message>
-            <source>État du compte iCloud inconnu.</source>
-            <translation>Status des iCloud-Kontos unbekannt.</translation>
         </message>
     </context>
 </TS>

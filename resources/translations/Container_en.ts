@@ -64,80 +64,8 @@
             <translation>the copy cannot be written</translation>
         </message>
         <message>
-            <source>Synchronisation iCloud non démarrée.</source>
-            <translation>iCloud sync not started.</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud désactivée dans les Réglages : données sur cet appareil seulement.</source>
-            <translation>iCloud sync turned off in Settings: data on this device only.</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud connecté : les données restent sur cet appareil.</source>
-            <translation>No iCloud account signed in: the data stays on this device.</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud active (Mac, iPhone, iPad).</source>
-            <translation>iCloud sync active (Mac, iPhone, iPad).</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud indisponible (%1) : données sur cet appareil seulement.</source>
-            <translation>iCloud sync unavailable (%1): data on this device only.</translation>
-        </message>
-        <message>
             <source>aucun service de synchronisation n'est disponible sur cet ordinateur</source>
             <translation>no sync service is available on this computer</translation>
-        </message>
-        <message>
-            <source>Pas de connexion à Internet.</source>
-            <translation>No Internet connection.</translation>
-        </message>
-        <message>
-            <source>iCloud est momentanément indisponible ; nouvel essai automatique.</source>
-            <translation>iCloud is temporarily unavailable; it will be retried automatically.</translation>
-        </message>
-        <message>
-            <source>Tavolin n'a pas accès à iCloud sur cet appareil.</source>
-            <translation>Tavolin has no access to iCloud on this device.</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud connecté sur cet appareil.</source>
-            <translation>No iCloud account is signed in on this device.</translation>
-        </message>
-        <message>
-            <source>Stockage iCloud plein : libérez de la place dans iCloud.</source>
-            <translation>iCloud storage full: free up space in iCloud.</translation>
-        </message>
-        <message>
-            <source>Les données de Tavolin ont été supprimées d'iCloud.</source>
-            <translation>Tavolin's data has been deleted from iCloud.</translation>
-        </message>
-        <message>
-            <source>Compte iCloud momentanément indisponible (Réglages du système › votre nom).</source>
-            <translation>iCloud account temporarily unavailable (System Settings › your name).</translation>
-        </message>
-        <message>
-            <source>État du compte iCloud inconnu (pas de réseau ?).</source>
-            <translation>iCloud account status unknown (no network?).</translation>
-        </message>
-        <message>
-            <source>Compte iCloud connecté.</source>
-            <translation>iCloud account signed in.</translation>
-        </message>
-        <message>
-            <source>iCloud est restreint sur cet appareil (contrôle parental ou gestion de l'appareil).</source>
-            <translation>iCloud is restricted on this device (parental controls or device management).</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.</source>
-            <translation>No iCloud account on this device: sign in from System Settings.</translation>
-        </message>
-        <message>
-            <source>Compte iCloud momentanément indisponible : ouvrez les Réglages du système › votre nom pour le confirmer.</source>
-            <translation>iCloud account temporarily unavailable: open System Settings › your name to confirm it.</translation>
-        </message>
-        <message>
-            <source>État du compte iCloud inconnu.</source>
-            <translation>iCloud account status unknown.</translation>
         </message>
     </context>
 </TS>

@@ -64,80 +64,8 @@
             <translation>no se puede escribir la copia</translation>
         </message>
         <message>
-            <source>Synchronisation iCloud non démarrée.</source>
-            <translation>Sincronización con iCloud no iniciada.</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud désactivée dans les Réglages : données sur cet appareil seulement.</source>
-            <translation>Sincronización con iCloud desactivada en los Ajustes: datos solo en este dispositivo.</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud connecté : les données restent sur cet appareil.</source>
-            <translation>Ninguna cuenta de iCloud conectada: los datos permanecen en este dispositivo.</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud active (Mac, iPhone, iPad).</source>
-            <translation>Sincronización con iCloud activa (Mac, iPhone, iPad).</translation>
-        </message>
-        <message>
-            <source>Synchronisation iCloud indisponible (%1) : données sur cet appareil seulement.</source>
-            <translation>Sincronización con iCloud no disponible (%1): datos solo en este dispositivo.</translation>
-        </message>
-        <message>
             <source>aucun service de synchronisation n'est disponible sur cet ordinateur</source>
             <translation>no hay ningún servicio de sincronización disponible en este ordenador</translation>
-        </message>
-        <message>
-            <source>Pas de connexion à Internet.</source>
-            <translation>Sin conexión a Internet.</translation>
-        </message>
-        <message>
-            <source>iCloud est momentanément indisponible ; nouvel essai automatique.</source>
-            <translation>iCloud no está disponible en este momento; se volverá a intentar automáticamente.</translation>
-        </message>
-        <message>
-            <source>Tavolin n'a pas accès à iCloud sur cet appareil.</source>
-            <translation>Tavolin no tiene acceso a iCloud en este dispositivo.</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud connecté sur cet appareil.</source>
-            <translation>No hay ninguna cuenta de iCloud conectada en este dispositivo.</translation>
-        </message>
-        <message>
-            <source>Stockage iCloud plein : libérez de la place dans iCloud.</source>
-            <translation>Almacenamiento de iCloud lleno: libere espacio en iCloud.</translation>
-        </message>
-        <message>
-            <source>Les données de Tavolin ont été supprimées d'iCloud.</source>
-            <translation>Los datos de Tavolin se han eliminado de iCloud.</translation>
-        </message>
-        <message>
-            <source>Compte iCloud momentanément indisponible (Réglages du système › votre nom).</source>
-            <translation>Cuenta de iCloud no disponible en este momento (Ajustes del Sistema › su nombre).</translation>
-        </message>
-        <message>
-            <source>État du compte iCloud inconnu (pas de réseau ?).</source>
-            <translation>Estado de la cuenta de iCloud desconocido (¿sin red?).</translation>
-        </message>
-        <message>
-            <source>Compte iCloud connecté.</source>
-            <translation>Cuenta de iCloud conectada.</translation>
-        </message>
-        <message>
-            <source>iCloud est restreint sur cet appareil (contrôle parental ou gestion de l'appareil).</source>
-            <translation>iCloud está restringido en este dispositivo (control parental o gestión del dispositivo).</translation>
-        </message>
-        <message>
-            <source>Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.</source>
-            <translation>No hay ninguna cuenta de iCloud en este dispositivo: inicie sesión en los Ajustes del Sistema.</translation>
-        </message>
-        <message>
-            <source>Compte iCloud momentanément indisponible : ouvrez les Réglages du système › votre nom pour le confirmer.</source>
-            <translation>Cuenta de iCloud no disponible en este momento: abra Ajustes del Sistema › su nombre para confirmarla.</translation>
-        </message>
-        <message>
-            <source>État du compte iCloud inconnu.</source>
-            <translation>Estado de la cuenta de iCloud desconocido.</translation>
         </message>
     </context>
 </TS>

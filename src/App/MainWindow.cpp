@@ -39,7 +39,6 @@ MainWindow::MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Tavolin"));
-    setUnifiedTitleAndToolBarOnMac(true);
     // One presenter for the window's life: whatever screen asks, the save dialog opens over the window.
     m_exportPresenter = new ExportPresenter(this, ExportCenter::shared());
     connect(

@@ -69,6 +69,13 @@ struct BackupDocument {
 
     const QList<BackupRecord>& of(EntityKind kind) const { return records[int(kind)]; }
     qint64 count(EntityKind kind) const { return std::max(qint64(of(kind).size()), streamed[int(kind)]); }
+    std::array<qint64, entityKindCount> counts() const
+    {
+        std::array<qint64, entityKindCount> all{};
+        for (int kind = 0; kind < entityKindCount; ++kind)
+            all[kind] = count(EntityKind(kind));
+        return all;
+    }
 };
 
 // Takes the records of a backup as they are read, one at a time.
@@ -200,41 +207,5 @@ std::unique_ptr<Entity> makeModel(EntityKind kind, const BackupRecord& record);
 std::optional<QUuid> recordId(EntityKind kind, const BackupRecord& record);
 
 } // namespace BackupFormat
-
-// The phrases that count what a backup holds ("3 clients").
-namespace CountText {
-
-enum class Kind {
-    company,
-    documents,
-    clients,
-    payments,
-    expenses,
-    attachments,
-    bankTransactions,
-    catalogItems,
-    brands,
-    timeEntries,
-    recurring,
-    recurringInvoices,
-    recurringExpenses,
-    contacts,
-    contactNotes,
-    tasks,
-    memos,
-    linksAndInfos,
-    links,
-    infos,
-    fixedAssets,
-    bankAccounts,
-};
-
-QString summary(qint64 count, Kind kind);
-QList<std::pair<Kind, qint64>> counts(const BackupDocument& document);
-QString joined(const BackupDocument& document);
-// The same line from counts per entity class (the store's own, for the save sheet).
-QString joined(const std::array<qint64, entityKindCount>& counts);
-
-} // namespace CountText
 
 } // namespace tavolin

@@ -6,7 +6,6 @@
 #include "Store/StoredRows.h"
 
 #include <QHash>
-#include <charconv>
 
 namespace tavolin::BackupRows {
 
@@ -82,13 +81,6 @@ bool keepsItsBytes(QByteArrayView text)
         }
     }
     return true;
-}
-
-void appendInteger(QByteArray& out, qint64 value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
 }
 
 class RowWriter {
@@ -243,7 +235,7 @@ bool RowWriter::appendValue(QByteArray& out, EntityKind kind, int index, const S
     }
     case ValueType::integer:
         if (storage != Storage::integer) return false;
-        appendInteger(out, rows.integer(column));
+        JsonText::appendInteger(out, rows.integer(column));
         return true;
     case ValueType::boolean:
         if (storage != Storage::integer) return false;

@@ -347,7 +347,7 @@ BackupResult<RestoreOutcome> restore(const BackupDocument& document, StoreContex
     // After the save, not in its transaction: this path serves stores held in memory.
     (void)context.setRestoredRows(RestoredRows::of(restored));
     tidyAfterRestore(defaults, options.markOnboardingDone);
-    outcome.summary = CountText::joined(document);
+    outcome.restored = document.counts();
     outcome.duplicatesRemoved = SyncCleanup::run(context, defaults).value_or(0);
     return outcome;
 }
@@ -476,7 +476,7 @@ BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreCont
     RestoreOutcome outcome;
     if (incoming.safetyCopy.valid()) outcome.safetyCopy = incoming.safetyCopy.get().value_or(QString());
     tidyAfterRestore(defaults, options.markOnboardingDone);
-    outcome.summary = CountText::joined(incoming.header);
+    outcome.restored = incoming.header.counts();
     outcome.duplicatesRemoved = cleanUpAfterRestore(context, defaults);
     return outcome;
 }
@@ -499,7 +499,7 @@ BackupResult<RestoreOutcome> replaceDamaged(const IncomingStore& incoming, const
         auto context = StoreContext::open(incoming.path);
         if (!context) return std::unexpected(storeFailure(context.error()));
         tidyAfterRestore(defaults, true);
-        outcome.summary = CountText::joined(incoming.header);
+        outcome.restored = incoming.header.counts();
         outcome.duplicatesRemoved = cleanUpAfterRestore(**context, defaults);
     } // closed: the new file is whole before it moves
     const auto replaced = StoreCopies::replaceWith(incoming.path, storePath, now, when);

@@ -46,7 +46,7 @@ struct RestoreOptions {
 };
 
 struct RestoreOutcome {
-    QString summary; // what was restored, in one line
+    std::array<qint64, entityKindCount> restored{}; // the records of each class the backup held
     QString safetyCopy; // the folder of the copy made before (the damaged file kept, after a restore over
                         // it), empty when none was made
     int duplicatesRemoved = 0;

@@ -2,6 +2,7 @@
 // rows (inside the Data folder only), so that both write the same bytes.
 #pragma once
 
+#include "Foundation/JsonText.h"
 #include "Model/Schema.h"
 
 #include <QByteArray>
@@ -12,8 +13,11 @@ namespace tavolin::BackupFormat::Text {
 
 // "/" written as "\/", as the other writers of this file do; the reader takes either.
 void escapeSlashes(QByteArray& json);
-// A JSON string of UTF-8 text.
-void appendString(QByteArray& out, QByteArrayView utf8);
+// A JSON string of UTF-8 text, "/" written as "\/".
+inline void appendString(QByteArray& out, QByteArrayView utf8)
+{
+    JsonText::appendUtf8String(out, utf8, JsonText::Slash::escaped);
+}
 // Bytes as a Base64 string.
 void appendBase64(QByteArray& out, QByteArrayView bytes);
 // The shortest text that reads back as the same double; null for what is not finite.

@@ -27,6 +27,52 @@ char* escapedUnit(char* out, char16_t unit)
     return out;
 }
 
+// The ASCII characters a string holds as they are: not the quote, the backslash or a control character,
+// nor "/" when it is to be escaped.
+constexpr std::array<bool, 128> plainAsciiTable(Slash slash)
+{
+    std::array<bool, 128> table{};
+    for (int c = 0x20; c < 0x80; ++c)
+        table[c] = c != '"' && c != '\\' && !(slash == Slash::escaped && c == '/');
+    return table;
+}
+
+const std::array<bool, 128>& plainAscii(Slash slash)
+{
+    static constexpr std::array<bool, 128> plain = plainAsciiTable(Slash::plain);
+    static constexpr std::array<bool, 128> escaped = plainAsciiTable(Slash::escaped);
+    return slash == Slash::escaped ? escaped : plain;
+}
+
+// An ASCII character that does not stand as it is, escaped as QJsonDocument escapes it.
+char* escapedAscii(char* out, char c)
+{
+    const auto shortForm = [c]() -> char {
+        switch (c) {
+        case '"':
+        case '\\':
+        case '/':
+            return c;
+        case '\b':
+            return 'b';
+        case '\f':
+            return 'f';
+        case '\n':
+            return 'n';
+        case '\r':
+            return 'r';
+        case '\t':
+            return 't';
+        default:
+            return '\0';
+        }
+    }();
+    if (!shortForm) return escapedUnit(out, char16_t(static_cast<unsigned char>(c)));
+    *out++ = '\\';
+    *out++ = shortForm;
+    return out;
+}
+
 // As deep as QJsonDocument nests: a crafted file cannot exhaust the stack.
 constexpr int maximumDepth = 1024;
 
@@ -97,8 +143,9 @@ int utf8Length(const char* p, const char* end)
 
 } // namespace
 
-void appendString(QByteArray& out, QStringView text)
+void appendString(QByteArray& out, QStringView text, Slash slash)
 {
+    const std::array<bool, 128>& plain = plainAscii(slash);
     // Written through a pointer into room for the longest form (six bytes a unit), then cut to size.
     const qsizetype start = out.size();
     out.resize(start + 6 * text.size() + 2);
@@ -108,40 +155,12 @@ void appendString(QByteArray& out, QStringView text)
     const char16_t* const end = unit + text.size();
     while (unit != end) {
         const char16_t c = *unit++;
-        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
-            *cursor++ = char(c);
-            continue;
-        }
         if (c < 0x80) {
-            *cursor++ = '\\';
-            switch (c) {
-            case u'"':
-                *cursor++ = '"';
-                break;
-            case u'\\':
-                *cursor++ = '\\';
-                break;
-            case u'\b':
-                *cursor++ = 'b';
-                break;
-            case u'\f':
-                *cursor++ = 'f';
-                break;
-            case u'\n':
-                *cursor++ = 'n';
-                break;
-            case u'\r':
-                *cursor++ = 'r';
-                break;
-            case u'\t':
-                *cursor++ = 't';
-                break;
-            default:
-                cursor = escapedUnit(cursor - 1, c);
-            }
-            continue;
-        }
-        if (c < 0x800) {
+            if (plain[c])
+                *cursor++ = char(c);
+            else
+                cursor = escapedAscii(cursor, char(c));
+        } else if (c < 0x800) {
             *cursor++ = char(0xc0 | c >> 6);
             *cursor++ = char(0x80 | (c & 0x3f));
         } else if (c < 0xd800 || c > 0xdfff) {
@@ -157,6 +176,32 @@ void appendString(QByteArray& out, QStringView text)
         } else {
             cursor = escapedUnit(cursor, c); // a lone surrogate
         }
+    }
+    *cursor++ = '"';
+    out.resize(cursor - out.constData());
+}
+
+void appendUtf8String(QByteArray& out, QByteArrayView utf8, Slash slash)
+{
+    const std::array<bool, 128>& plain = plainAscii(slash);
+    const auto standsAsItIs = [&plain](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || plain[byte];
+    };
+    const qsizetype start = out.size();
+    out.resize(start + 6 * utf8.size() + 2);
+    char* cursor = out.data() + start;
+    *cursor++ = '"';
+    const char* next = utf8.data();
+    const char* const end = next + utf8.size();
+    while (next != end) {
+        // The run of bytes that stand as they are, copied at once.
+        const char* run = next;
+        while (next != end && standsAsItIs(*next))
+            ++next;
+        std::memcpy(cursor, run, std::size_t(next - run));
+        cursor += next - run;
+        if (next != end) cursor = escapedAscii(cursor, *next++);
     }
     *cursor++ = '"';
     out.resize(cursor - out.constData());

@@ -12,9 +12,14 @@
 
 namespace tavolin::JsonText {
 
-// A quoted string: '"', '\\' and control characters escaped as QJsonDocument escapes them, the rest
-// as UTF-8 (a lone surrogate as \uXXXX).
-void appendString(QByteArray& out, QStringView text);
+// Whether a string's "/" is written as "\/" (as the backup's text has it) or as it stands.
+enum class Slash { plain, escaped };
+
+// A quoted string: '"', '\\' and control characters escaped as QJsonDocument escapes them ("/" too
+// when asked), the rest as UTF-8 (a lone surrogate as \uXXXX).
+void appendString(QByteArray& out, QStringView text, Slash slash = Slash::plain);
+// The same of text already in well-formed UTF-8: the bytes of its other characters go as they stand.
+void appendUtf8String(QByteArray& out, QByteArrayView utf8, Slash slash = Slash::plain);
 void appendInteger(QByteArray& out, qint64 value);
 
 struct Span {

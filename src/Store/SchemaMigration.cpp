@@ -68,16 +68,6 @@ bool execute(sqlite3* database, const QString& sql)
     return sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
-    std::optional<qint64> result;
-    if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return result;
-}
-
 // The tables of the database and their columns; nullopt when it cannot be read.
 std::optional<QHash<QString, QSet<QString>>> tables(sqlite3* database)
 {
@@ -212,8 +202,8 @@ QStringList stageStatements(int version)
 
 std::expected<int, StoreOpenFailure> checkedVersion(sqlite3* database)
 {
-    const auto objects = singleInteger(database, "SELECT count(*) FROM sqlite_master");
-    const auto version = singleInteger(database, "PRAGMA user_version");
+    const auto objects = StoreConnection::singleInteger(database, "SELECT count(*) FROM sqlite_master");
+    const auto version = StoreConnection::singleInteger(database, "PRAGMA user_version");
     if (!objects || !version) return std::unexpected(StoreOpenFailure{StoreOpenError::notADatabase, {}});
     if (*version == 0) return std::unexpected(StoreOpenFailure{StoreOpenError::unmarked, {}});
     if (*version > Schema::currentVersion)

@@ -39,6 +39,28 @@ std::expected<void, QString> check(sqlite3* database, const char* pragma)
 
 } // namespace
 
+bool execute(sqlite3* database, const char* sql)
+{
+    char* errorText = nullptr;
+    const int code = sqlite3_exec(database, sql, nullptr, nullptr, &errorText);
+    if (code != SQLITE_OK) {
+        qWarning("store: %s failed: %s", sql, errorText ? errorText : "");
+        sqlite3_free(errorText);
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
+    std::optional<qint64> result;
+    if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return result;
+}
+
 int open(const QString& path, int flags, sqlite3** database, const char* vfs)
 {
     *database = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <expected>
+#include <optional>
 
 struct sqlite3;
 
@@ -17,6 +18,11 @@ namespace StoreConnection {
 // `*database` is set even on failure and must be closed with sqlite3_close_v2. `vfs`: the file layer's name,
 // the system's when none.
 int open(const QString& path, int flags, sqlite3** database, const char* vfs = nullptr);
+
+// Runs the statements; a failure is logged with SQLite's message.
+bool execute(sqlite3* database, const char* sql);
+// The first column of the first row a query gives; nothing when it cannot run or gives no row.
+std::optional<qint64> singleInteger(sqlite3* database, const char* sql);
 
 // The damage SQLite finds in a database, as its first lines; nothing when it finds none.
 // quickCheck reads every page and the table structure (fast); integrityCheck also compares every

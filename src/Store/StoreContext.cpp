@@ -2,6 +2,8 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/Try.h"
+#include "Store/KindState.h"
+#include "Store/LogFlush.h"
 #include "Store/PendingStoreCheck.h"
 #include "Store/RestoredRows.h"
 #include "Store/SchemaMigration.h"
@@ -9,51 +11,17 @@
 #include "Store/StoreRows.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QSet>
-#include <QTimer>
 #include <algorithm>
 #include <sqlite3.h>
 
 namespace tavolin {
 
-struct StoreContext::KindState {
-    bool loaded = false;
-    std::vector<std::unique_ptr<Entity>> owned; // every entity this context ever held, deleted ones included
-    QHash<qint64, Entity*> byKey;
-    QSet<qint64> readAlone; // rows read one at a time while the class is not read as a whole
-    qsizetype sourcesLookedUp = 0; // the times the rows naming an entity were read (sourcesAlone)
-    quint64 membership = 0; // bumped when entities come, go or come back
-    quint64 references = 0; // bumped when a to-one reference of this kind changes
-    quint64 revision = 0; // the newest revision of a change to this kind (Entity::revision)
-    QList<Entity*> live;
-    quint64 liveMembership = ~quint64(0);
-    QHash<quint64, QString> updates; // UPDATE statements by the set of columns they write
-    // The entities touched lately (see touchedSince), by the revision of the touch: complete for every
-    // touch after `touchesFrom`.
-    std::vector<std::pair<quint64, Entity*>> touches;
-    quint64 touchesFrom = 0;
-
-    void touch(Entity* entity, quint64 at);
-    // Holds from now on the entity of a row read while the class is not read whole.
-    Entity* holdAlone(std::unique_ptr<Entity> entity);
-    void forgetTouches(quint64 at)
-    {
-        touches.clear();
-        touchesFrom = at;
-    }
-
-    // The SELECT of a class's stored columns (pk first) that `where` ends, and the properties they fill.
-    static QString select(const EntityClass& type, const char* where, QList<int>& indexes);
-    // The entity of the row the statement stands on, with the values it holds.
-    static std::unique_ptr<Entity> entityOfRow(StoreContext* context, const EntityClass& type,
-        sqlite3_stmt* select, const QList<int>& indexes, QList<UnreadableValue>& unreadable);
-};
-
 namespace {
 
-// How long after the last save its log is synced to the disk.
-constexpr int flushDelayMilliseconds = 1000;
+using StoreConnection::execute;
+using StoreConnection::singleInteger;
+
 // The touches a class keeps track of: past a few thousand, a reader reading every entity again costs
 // no more than going over them.
 constexpr std::size_t keptTouches = 4096;
@@ -69,43 +37,6 @@ QString quoted(const QString& name)
 bool isLive(const Entity* entity)
 {
     return entity->state() == Entity::State::inserted || entity->state() == Entity::State::persisted;
-}
-
-bool execute(sqlite3* database, const char* sql)
-{
-    char* errorText = nullptr;
-    const int code = sqlite3_exec(database, sql, nullptr, nullptr, &errorText);
-    if (code != SQLITE_OK) {
-        qWarning("store: %s failed: %s", sql, errorText ? errorText : "");
-        sqlite3_free(errorText);
-        return false;
-    }
-    return true;
-}
-
-std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
-    std::optional<qint64> result;
-    if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return result;
-}
-
-// A log written back whole is started again from its beginning by the next write, and SQLite syncs
-// the log's new header before that write's pages go in: a wait for the disk, which a busy disk makes
-// long, on the thread that saves. The flush starts it again itself, by a write that changes nothing
-// (the schema's version written again as it stands), so that the window's next save only adds to the
-// log. A save under way meanwhile has started it already: the flush then leaves it.
-void startLogAgain(sqlite3* database)
-{
-    sqlite3_busy_timeout(database, 0);
-    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
-    const auto version = singleInteger(database, "PRAGMA user_version");
-    const QByteArray again = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
-    if (!version || !execute(database, again.constData()) || !execute(database, "COMMIT"))
-        execute(database, "ROLLBACK");
 }
 
 // The column as SQLite holds it, for a value that does not read as its property's type.
@@ -213,25 +144,8 @@ std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::open(cons
     std::unique_ptr<StoreContext> context(new StoreContext(database, path));
     const auto prepared = context->prepareSchema();
     if (!prepared) return std::unexpected(prepared.error());
-    context->m_logToBegin = context->m_flushTimer && QFileInfo(path + QStringLiteral("-wal")).size() == 0;
+    if (path != QStringLiteral(":memory:")) context->m_logFlush = std::make_unique<LogFlush>(path);
     return context;
-}
-
-// The last connection to close takes the log away, so the first save of a run makes a new one: SQLite
-// then syncs its header, and the folder that now holds it, on the thread that saves. At the first change,
-// which a save follows, a thread of its own begins the log instead, by the same write that changes
-// nothing as after a flush; a store opened and left unchanged stays as it was, to the byte. A save that
-// comes first begins it itself: the thread then finds the file taken and leaves it.
-void StoreContext::beginLogOffThread()
-{
-    m_logToBegin = false;
-    m_logStart = std::thread([path = m_path] {
-        sqlite3* database = nullptr;
-        if (StoreConnection::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &database) == SQLITE_OK
-            && singleInteger(database, "PRAGMA schema_version"))
-            startLogAgain(database);
-        sqlite3_close_v2(database);
-    });
 }
 
 std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::openReadOnly(const QString& path)
@@ -272,10 +186,6 @@ std::expected<void, StoreError> StoreContext::prepareSchema()
         if (!execute(m_database, "PRAGMA journal_mode=WAL")
             || !execute(m_database, "PRAGMA synchronous=NORMAL"))
             return std::unexpected(failure(sqlite3_errcode(m_database)));
-        m_flushTimer = new QTimer(this);
-        m_flushTimer->setSingleShot(true);
-        m_flushTimer->setInterval(flushDelayMilliseconds);
-        connect(m_flushTimer, &QTimer::timeout, this, &StoreContext::flushInBackground);
     }
     if (*objects == 0) {
         if (!execute(m_database, "BEGIN IMMEDIATE"))
@@ -460,7 +370,7 @@ void StoreContext::touchTargets(const Entity* source, quint64 at)
 
 void StoreContext::willChange(Entity* entity)
 {
-    if (m_logToBegin) beginLogOffThread();
+    if (m_logFlush) m_logFlush->changing();
     KindState& kind = *m_kinds[int(entity->m_kind)];
     entity->m_revision = kind.revision = Entity::nextRevision();
     kind.touch(entity, entity->m_revision);
@@ -1064,7 +974,7 @@ std::expected<void, StoreError> StoreContext::save()
     }
     m_journals.clear();
     m_journals.push_back(Journal{m_nextSerial++, {}, {}});
-    if (m_flushTimer) m_flushTimer->start();
+    if (m_logFlush) m_logFlush->written();
     if (!names.isEmpty()) {
         QStringList sorted(names.begin(), names.end());
         sorted.sort();
@@ -1093,72 +1003,23 @@ std::expected<void, StoreError> StoreContext::setRestoredRows(const RestoredRows
         execute(m_database, "ROLLBACK");
         return std::unexpected(written.error());
     }
-    if (m_flushTimer) m_flushTimer->start();
+    if (m_logFlush) m_logFlush->written();
     return {};
 }
 
 void StoreContext::flush()
 {
-    if (m_flushTimer) m_flushTimer->stop();
-    if (m_flushingOffThread) return; // that one syncs what this one would
-    // A checkpoint syncs the log before it copies it into the file.
-    const int code
-        = sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (code != SQLITE_OK && code != SQLITE_BUSY)
-        qWarning("store: the log could not be synced: %s", sqlite3_errmsg(m_database));
-}
-
-void StoreContext::flushInBackground()
-{
-    // A sync waits for the disk, which other programs' writes can keep busy for a good part of a
-    // second: the window's thread never waits for it. One under way may have started before the last
-    // save: the next comes a moment after it.
-    if (m_flushingOffThread) {
-        m_flushTimer->start();
-        return;
-    }
-    flushOffThread();
+    if (m_logFlush) m_logFlush->flush(m_database);
 }
 
 void StoreContext::flushOffThread()
 {
-    if (m_path == QStringLiteral(":memory:")) return;
-    if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
-    m_flushingOffThread = true;
-    m_offThreadFlush = std::thread([this, path = m_path] {
-        sqlite3* database = nullptr;
-        // A first read opens the log: a connection that has read nothing does not know of it.
-        if (StoreConnection::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &database) == SQLITE_OK
-            && singleInteger(database, "PRAGMA schema_version")) {
-            // A reader still on the content of before holds back the pages it may need: again a moment
-            // later, for two seconds at most, so that the window's flush does not find them.
-            bool written = false;
-            for (int attempt = 0; attempt < 40; ++attempt) {
-                int logged = 0;
-                int copied = 0;
-                const int code = sqlite3_wal_checkpoint_v2(
-                    database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-                if (code != SQLITE_OK && code != SQLITE_BUSY) {
-                    qWarning("store: the log could not be synced: %s", sqlite3_errmsg(database));
-                    break;
-                }
-                if (code == SQLITE_OK && copied >= logged) {
-                    written = logged > 0;
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (written) startLogAgain(database);
-        }
-        sqlite3_close_v2(database);
-        m_flushingOffThread = false;
-    });
+    if (m_logFlush) m_logFlush->flushOffThread();
 }
 
 void StoreContext::waitForFlushOffThread()
 {
-    if (m_logStart.joinable()) m_logStart.join();
-    if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
+    if (m_logFlush) m_logFlush->wait();
 }
 
 QStringList StoreContext::restore(const Journal& journal)
@@ -1218,59 +1079,6 @@ void StoreContext::reload()
     m_unreadable.clear();
     m_lastReadError.reset();
     Q_EMIT reloaded(names);
-}
-
-SavedElsewhere::~SavedElsewhere() = default;
-
-SavedElsewhere StoreContext::handOver(EntityKind kindName)
-{
-    SavedElsewhere rows;
-    rows.m_path = m_path;
-    if (hasChanges(kindName)) return rows;
-    KindState& kind = *m_kinds[int(kindName)];
-    for (auto& entity : kind.owned) {
-        if (entity->m_state != Entity::State::persisted) continue;
-        kind.byKey.remove(entity->m_pk);
-        kind.readAlone.remove(entity->m_pk);
-        entity->m_context = nullptr;
-        rows.m_entities.push_back(std::move(entity));
-    }
-    std::erase_if(kind.owned, [](const std::unique_ptr<Entity>& entity) { return !entity; });
-    ++kind.membership;
-    ++kind.references;
-    kind.forgetTouches(Entity::nextRevision());
-    return rows;
-}
-
-void StoreContext::adoptSavedElsewhere(SavedElsewhere rows)
-{
-    if (rows.isEmpty() || rows.m_path != m_path) return;
-    std::array<bool, entityKindCount> changed{};
-    for (auto& entity : rows.m_entities) {
-        KindState& kind = *m_kinds[int(entity->m_kind)];
-        changed[int(entity->m_kind)] = true;
-        // A class not read yet reads them from the file with the others, in the file's order; one
-        // read since the other context saved it keeps the entities it made.
-        if (!kind.loaded || kind.byKey.contains(entity->m_pk)) continue;
-        entity->m_context = this;
-        entity->m_revision = Entity::nextRevision();
-        kind.byKey.insert(entity->m_pk, entity.get());
-        kind.owned.push_back(std::move(entity));
-        ++kind.membership;
-        ++kind.references;
-    }
-    // Also when no entity was taken in: what was computed from the file before the rows came is old.
-    QStringList names;
-    for (int index = 0; index < entityKindCount; ++index) {
-        if (!changed[index]) continue;
-        m_kinds[index]->revision = Entity::nextRevision();
-        m_kinds[index]->forgetTouches(m_kinds[index]->revision);
-        names.append(Schema::entityName(EntityKind(index)));
-    }
-    names.sort();
-    // The rows are safe from a crash of the program; their log is synced as after a save here.
-    if (m_flushTimer) m_flushTimer->start();
-    Q_EMIT saved(names);
 }
 
 quint64 StoreContext::openJournal()

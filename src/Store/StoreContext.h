@@ -7,15 +7,13 @@
 #include <QHash>
 #include <QObject>
 #include <array>
-#include <atomic>
 #include <expected>
 #include <functional>
 #include <initializer_list>
-#include <thread>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
-class QTimer;
 
 namespace tavolin {
 
@@ -33,6 +31,7 @@ template <typename T, typename Value> Ordering<T> descending(Value (T::*getter)(
     return [getter](const T& a, const T& b) { return (b.*getter)() < (a.*getter)(); };
 }
 
+class LogFlush;
 class RestoredRows;
 class SavedElsewhere;
 
@@ -229,8 +228,6 @@ private:
 
     StoreContext(sqlite3* database, const QString& path);
     std::expected<void, StoreError> prepareSchema();
-    void flushInBackground();
-    void beginLogOffThread();
 
     using EntityFilter = std::function<bool(const Entity&)>;
     using EntityOrdering = std::function<bool(const Entity&, const Entity&)>;
@@ -282,33 +279,8 @@ private:
     QList<UnreadableValue> m_unreadable;
     std::optional<StoreError> m_lastReadError;
     bool m_damaged = false;
-    QTimer* m_flushTimer = nullptr; // a file store: flush() a moment after the last save
-    std::thread m_offThreadFlush;
-    std::atomic<bool> m_flushingOffThread = false;
-    std::thread m_logStart; // the log begun off the window's thread at the first change
-    bool m_logToBegin = false;
+    std::unique_ptr<LogFlush> m_logFlush; // a file store's: its log synced off the window's thread
     std::vector<std::unique_ptr<Entity>> m_dropped; // entities of before a reload, kept for their holders
-};
-
-// Saved entities on their way from one context to another of the same store file; move only, so that
-// each entity belongs to one context at a time. Entities are plain values: made on one thread, they are
-// safe to hand to another once the first no longer touches them.
-class SavedElsewhere {
-public:
-    SavedElsewhere() = default;
-    ~SavedElsewhere();
-    SavedElsewhere(SavedElsewhere&&) noexcept = default;
-    SavedElsewhere& operator=(SavedElsewhere&&) noexcept = default;
-    SavedElsewhere(const SavedElsewhere&) = delete;
-    SavedElsewhere& operator=(const SavedElsewhere&) = delete;
-
-    bool isEmpty() const { return m_entities.empty(); }
-    qsizetype size() const { return qsizetype(m_entities.size()); }
-
-private:
-    friend class StoreContext;
-    QString m_path;
-    std::vector<std::unique_ptr<Entity>> m_entities;
 };
 
 // Edits, inserts and deletions made while a scope is open are undone when it ends without commit(),

@@ -28,24 +28,6 @@
 
 namespace tavolin {
 
-QString syncStatusMessage(const SyncStatus& status)
-{
-    switch (status.state) {
-    case SyncStatus::notStarted:
-        return L("Synchronisation iCloud non démarrée.");
-    case SyncStatus::disabled:
-        return L("Synchronisation iCloud désactivée dans les Réglages : données sur cet appareil seulement.");
-    case SyncStatus::noAccount:
-        return L("Aucun compte iCloud connecté : les données restent sur cet appareil.");
-    case SyncStatus::active:
-        return L("Synchronisation iCloud active (Mac, iPhone, iPad).");
-    case SyncStatus::unavailable:
-        return L("Synchronisation iCloud indisponible (%1) : données sur cet appareil seulement.")
-            .arg(status.reason);
-    }
-    return {};
-}
-
 std::optional<QString> LocalOnlySyncBackend::unavailableReason() const
 {
     return L("aucun service de synchronisation n'est disponible sur cet ordinateur");
@@ -60,52 +42,9 @@ QString syncErrorText(const SyncFailure& failure)
 {
     if (!failure.isCloudError)
         return QStringLiteral("%1 (%2 %3)").arg(failure.description, failure.domain).arg(failure.code);
-    switch (failure.code) {
-    case 2:
-        if (failure.itemErrors.isEmpty()) break;
+    if (failure.code == SyncFailure::partialFailure && !failure.itemErrors.isEmpty())
         return syncErrorText(failure.itemErrors.first());
-    case 3:
-    case 4:
-        return L("Pas de connexion à Internet.");
-    case 6:
-    case 7:
-    case 23:
-        return L("iCloud est momentanément indisponible ; nouvel essai automatique.");
-    case 8:
-    case 10:
-        return L("Tavolin n'a pas accès à iCloud sur cet appareil.");
-    case 9:
-        return L("Aucun compte iCloud connecté sur cet appareil.");
-    case 25:
-        return L("Stockage iCloud plein : libérez de la place dans iCloud.");
-    case 26:
-    case 28:
-        return L("Les données de Tavolin ont été supprimées d'iCloud.");
-    case 36:
-        return L("Compte iCloud momentanément indisponible (Réglages du système › votre nom).");
-    default:
-        break;
-    }
-    return QStringLiteral("%1 (CloudKit %2)").arg(failure.description).arg(failure.code);
-}
-
-QString accountStatusText(int status)
-{
-    switch (status) {
-    case 0:
-        return L("État du compte iCloud inconnu (pas de réseau ?).");
-    case 1:
-        return L("Compte iCloud connecté.");
-    case 2:
-        return L("iCloud est restreint sur cet appareil (contrôle parental ou gestion de l'appareil).");
-    case 3:
-        return L("Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.");
-    case 4:
-        return L("Compte iCloud momentanément indisponible : ouvrez les Réglages du système › votre nom pour "
-                 "le confirmer.");
-    default:
-        return L("État du compte iCloud inconnu.");
-    }
+    return QStringLiteral("%1 (%2)").arg(failure.description).arg(failure.code);
 }
 
 SyncMonitor::SyncMonitor(SyncBackend& backend, QObject* parent)
@@ -214,7 +153,7 @@ void SyncMonitor::runCheck(StoreContext& context)
         if (counts) {
             result.account = m_backend.accountText(*status);
             result.cloud = *counts;
-        } else if (counts.error().isCloudError && (counts.error().code == 26 || counts.error().code == 28)) {
+        } else if (counts.error().zoneGone()) {
             // The application's zone is gone: the cloud holds nothing of it, which is no failure.
             result.account = m_backend.accountText(*status);
             result.cloud = QMap<QString, qint64>{};

@@ -24,18 +24,25 @@ struct SyncStatus {
     bool operator==(const SyncStatus&) const = default;
 };
 
-QString syncStatusMessage(const SyncStatus& status);
-
-// An error reported by the cloud service: its code, its description and, for a partial failure, the
-// errors of the single items.
+// An error reported by the cloud service (or by the system under it, with its domain): its code, its
+// description in the user's words and, for a partial failure, the errors of the single items.
 struct SyncFailure {
+    // The service's codes the monitor acts on.
+    static constexpr int partialFailure = 2;
+    static constexpr int zoneNotFound = 26;
+    static constexpr int zoneDeletedByUser = 28;
+
     bool isCloudError = true;
     int code = 0;
     QString description;
     QString domain;
     QList<SyncFailure> itemErrors;
+
+    // The application's zone is gone from the account: it holds nothing of the application.
+    bool zoneGone() const { return isCloudError && (code == zoneNotFound || code == zoneDeletedByUser); }
 };
 
+// The description with its code; a partial failure reads as its first item's error.
 QString syncErrorText(const SyncFailure& failure);
 
 enum class AccountStatus {
@@ -45,7 +52,6 @@ enum class AccountStatus {
     noAccount = 3,
     temporarilyUnavailable = 4
 };
-QString accountStatusText(int status);
 
 // One piece of work reported by the cloud service.
 struct SyncEvent {
@@ -63,8 +69,8 @@ public:
     // Why no mirrored store can be opened; nothing when the service is there.
     virtual std::optional<QString> unavailableReason() const = 0;
     virtual std::expected<int, SyncFailure> accountStatus() = 0; // an AccountStatus value, or another number
-    // The account state in the user's words (accountStatusText unless the backend knows better).
-    virtual QString accountText(int status) const { return accountStatusText(status); }
+    // The account state in the user's words.
+    virtual QString accountText(int status) const = 0;
     // Records per record type held by the service.
     virtual std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() = 0;
 };

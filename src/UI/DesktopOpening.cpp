@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -29,6 +30,22 @@ void openExternally(QWidget* view, const QUrl& url)
             showFailure(asker, L("Le lien n'a pas pu être ouvert"),
                 L("Aucune application n'a répondu pour ouvrir %1.").arg(url.toDisplayString()));
     });
+}
+
+AddressOpener& addressOpener()
+{
+    // The desktop hands the address to its handler for the scheme; no shell is ever involved.
+    static AddressOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+bool openAddress(QWidget* view, const QUrl& url)
+{
+    if (addressOpener()(url)) return true;
+    showFailure(view, L("Le lien n'a pas pu s'ouvrir"),
+        L("Aucune application n'a ouvert %1. Vérifiez qu'un navigateur est installé.")
+            .arg(url.toDisplayString()));
+    return false;
 }
 
 void revealInFileManager(QWidget* view, const QString& path)

@@ -2,6 +2,8 @@
 // answer is told over the screen's window instead of being ignored.
 #pragma once
 
+#include <functional>
+
 class QString;
 class QUrl;
 class QWidget;
@@ -11,6 +13,12 @@ namespace tavolin {
 // Opens the link (web, "mailto:", "tel:") or the local file or folder without waiting; when no program
 // takes it, an alert over `view`'s window says so.
 void openExternally(QWidget* view, const QUrl& url);
+
+// Hands the address to the user's default application for it (the browser for web addresses); when
+// nothing opens it, the failure is shown over the view. Tests replace the opener.
+using AddressOpener = std::function<bool(const QUrl&)>;
+AddressOpener& addressOpener();
+bool openAddress(QWidget* view, const QUrl& url);
 
 // Shows the file or folder selected in its parent folder, through the desktop's file manager
 // (org.freedesktop.FileManager1); where none answers, opens the parent folder instead.

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -632,6 +633,14 @@ void PremiumSegmented::paintEvent(QPaintEvent*)
             painter.drawText(area, Qt::AlignCenter, m_options[index].label);
         }
     }
+}
+
+QLineEdit* plainField(const QString& text, const QString& placeholder)
+{
+    auto* field = new QLineEdit(text);
+    field->setFrame(false);
+    field->setPlaceholderText(placeholder);
+    return field;
 }
 
 } // namespace tavolin

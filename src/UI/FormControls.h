@@ -1,5 +1,5 @@
-// The form controls of the style kit: the captioned field box, the compact menu picker and the
-// segmented control with its sliding pastille.
+// The form controls of the style kit: the captioned field box and the plain field it holds, the
+// compact menu picker and the segmented control with its sliding pastille.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,6 +11,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 
 namespace tavolin {
@@ -192,5 +193,8 @@ private:
     mutable int m_columnWidth = -1;
     mutable QList<QRectF> m_columnRects;
 };
+
+// A one-line text field without frame, for a field box.
+QLineEdit* plainField(const QString& text, const QString& placeholder);
 
 } // namespace tavolin

@@ -56,4 +56,19 @@ void IconChip::paintEvent(QPaintEvent*)
     paint(painter, QRectF(0, 0, m_size, m_size), m_systemName, m_color);
 }
 
+LiveChip::LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size)
+    : m_symbol(std::move(symbol))
+    , m_color(std::move(color))
+    , m_size(size)
+{
+    setFixedSize(int(size), int(size));
+}
+
+void LiveChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    IconChip::paint(painter, QRectF(0, 0, m_size, m_size), m_symbol(), m_color());
+}
+
 } // namespace tavolin

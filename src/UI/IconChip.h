@@ -1,8 +1,10 @@
-// The coloured rounded square with a white symbol that marks screens, sections, rows and alerts.
+// The coloured rounded square with a white symbol that marks screens, sections, rows and alerts, and
+// the chip of a header that follows a form.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 namespace tavolin {
 
@@ -27,6 +29,21 @@ protected:
 private:
     QString m_systemName;
     QColor m_color;
+    qreal m_size;
+};
+
+// An icon chip whose symbol and colour are read again at each repaint: headers that follow a form.
+class LiveChip : public QWidget {
+    Q_OBJECT
+public:
+    LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<QString()> m_symbol;
+    std::function<QColor()> m_color;
     qreal m_size;
 };
 

@@ -1,5 +1,6 @@
 #include "UI/Labels.h"
 
+#include "UI/AppearanceFollower.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
@@ -179,6 +180,16 @@ void StatusPill::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paint(painter, rect(), m_text, m_color);
+}
+
+QLabel* symbolLabel(const QString& symbol, const QColor& color, int size)
+{
+    auto* label = new QLabel;
+    followAppearance(label, [label, symbol, color, size](bool dark) {
+        label->setPixmap(symbolPixmap(symbol, inAppearance(color, dark), size, label->devicePixelRatioF()));
+    });
+    label->setFixedSize(size, size);
+    return label;
 }
 
 } // namespace tavolin

@@ -1,4 +1,5 @@
-// The section heading (coloured symbol and bold title) and the status pill (text on a pale wash).
+// Labels of the style kit: texts in the style font, the symbol label, the section heading (coloured
+// symbol and bold title) and the status pill (text on a pale wash).
 #pragma once
 
 #include <QColor>
@@ -8,6 +9,9 @@
 class QPainter;
 
 namespace tavolin {
+
+// A coloured symbol as a label of `size` points.
+QLabel* symbolLabel(const QString& symbol, const QColor& color, int size);
 
 // A label in the style font.
 QLabel* makeLabel(

@@ -247,4 +247,24 @@ MasterDetail::MasterDetail(qreal masterWidth, QWidget* master, QWidget* detail, 
     layout->addWidget(detail, 1);
 }
 
+namespace {
+void showAdded(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QLayout* inner = item->layout()) showAdded(inner);
+        QWidget* widget = item->widget();
+        // Widgets hidden on purpose stay hidden.
+        if (widget && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
+    }
+}
+} // namespace
+
+void showRebuilt(QLayout* layout)
+{
+    showAdded(layout);
+    layout->activate();
+}
+
 } // namespace tavolin

@@ -18,6 +18,10 @@ void retireItems(QLayout* layout);
 // Puts `made` in the place of `old` in the layout (either may be none; a new widget without an old
 // one goes at `position`), in one go: no frame shows the layout without either. `old` is retired.
 void replaceItem(QBoxLayout* layout, QWidget* old, QWidget* made, int position);
+// Shows the widgets just added to a rebuilt list and lays them out at once, so that no frame is drawn
+// between the former rows going and the new ones arriving.
+void showRebuilt(QLayout* layout);
+
 // Each layout under `widget` places its children at the size its widget now has, from the top down.
 void layOutDown(QWidget& widget);
 // Lays a scrolled column out at once from the top down, after pieces were put into it (a turn's

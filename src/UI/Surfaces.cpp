@@ -181,4 +181,16 @@ PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal sc
     return PremiumHoverModifier::apply(target, tint, scale, cornerRadius);
 }
 
+QVBoxLayout* screenColumn(QWidget* screen)
+{
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new PremiumBackground;
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
 } // namespace tavolin

@@ -1,10 +1,13 @@
-// The two surface treatments: the background behind whole screens, the rounded card behind grouped
-// content, and the lift of clickable cards under the pointer.
+// The two surface treatments: the background behind whole screens (and the column a section screen
+// lays out on it), the rounded card behind grouped content, and the lift of clickable cards under the
+// pointer.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
 #include <optional>
+
+class QVBoxLayout;
 
 namespace tavolin {
 
@@ -87,5 +90,8 @@ PremiumCard* premiumCard(QWidget* content, qreal cornerRadius, std::optional<QCo
 // premiumHover(target, ...): the hover lift of a clickable card or tile.
 PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale,
     qreal cornerRadius = PremiumHoverModifier::defaultCornerRadius);
+
+// Gives a section screen the screen background and returns the column its header and content go in.
+QVBoxLayout* screenColumn(QWidget* screen);
 
 } // namespace tavolin

@@ -41,19 +41,6 @@ void WindowProbe::check()
     if (m_action) m_action(window);
 }
 
-KeyboardTracker& KeyboardTracker::shared()
-{
-    static KeyboardTracker tracker;
-    return tracker;
-}
-
-void KeyboardTracker::setTop(std::optional<qreal> top)
-{
-    if (top == m_top) return;
-    m_top = top;
-    Q_EMIT topChanged();
-}
-
 bool activateMainWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -64,11 +51,6 @@ bool activateMainWindow()
         widget->activateWindow();
         return true;
     }
-    return false;
-}
-
-bool defaultMailIsAppleMail()
-{
     return false;
 }
 

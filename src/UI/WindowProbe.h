@@ -1,11 +1,10 @@
 // Window-system helpers: the pointing hand over clickable widgets, the probe through which a widget
-// learns its window, the on-screen keyboard's edge, and bringing the main window forward.
+// learns its window, and bringing the main window forward.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -35,25 +34,8 @@ private:
     bool m_reported = false;
 };
 
-// The top edge of an on-screen keyboard; desktops have none, so nothing assigns it.
-class KeyboardTracker : public QObject {
-    Q_OBJECT
-public:
-    static KeyboardTracker& shared();
-    std::optional<qreal> top() const { return m_top; }
-    void setTop(std::optional<qreal> top);
-
-Q_SIGNALS:
-    void topChanged();
-
-private:
-    std::optional<qreal> m_top;
-};
-
 // Brings the first ordinary window (not a dialog, tool or popup) that is visible or minimised to the
 // front; false when there is none.
 bool activateMainWindow();
-// Whether the user's default mail program is the other platform's Mail; never on this one.
-bool defaultMailIsAppleMail();
 
 } // namespace tavolin

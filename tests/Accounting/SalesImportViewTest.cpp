@@ -3,10 +3,10 @@
 #include "Accounting/Bank/BankStatementImport.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/ClampedText.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 

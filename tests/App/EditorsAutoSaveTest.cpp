@@ -16,7 +16,7 @@
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
 #include "Parties/views/ClientEditor.h"
-#include "Parties/views/ContactsView.h"
+#include "Parties/views/ContactEditor.h"
 #include "Settings/views/BrandEditor.h"
 #include "Settings/views/CompanyForm.h"
 #include "Settings/views/CompanySettingsView.h"

@@ -36,7 +36,7 @@
 #include "Model/TimeEntry.h"
 #include "Office/views/TimeEntryEditor.h"
 #include "Parties/views/ClientEditor.h"
-#include "Parties/views/ContactsView.h"
+#include "Parties/views/ContactEditor.h"
 #include "Settings/views/BrandEditor.h"
 #include "Shop/views/ShopConnectionSheet.h"
 #include "Store/StoreContext.h"

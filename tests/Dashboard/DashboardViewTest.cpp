@@ -15,11 +15,11 @@
 #include "Model/Payment.h"
 #include "Model/ServiceLink.h"
 #include "Model/TaskItem.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TaskRow.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/DesktopOpening.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 

@@ -48,7 +48,9 @@ TEST(BackupFile, EveryEntityComesBackToTheBitThroughAFileAndARestore)
         ASSERT_TRUE(outcome) << outcome.error().message().toStdString();
         EXPECT_TRUE(QFileInfo(outcome->safetyCopy).isDir());
         EXPECT_TRUE(outcome->safetyCopy.endsWith(QStringLiteral("-avant-restauration")));
-        EXPECT_TRUE(outcome->summary.startsWith(QStringLiteral("2 devis, factures et avoirs · 2 clients")));
+        EXPECT_EQ(outcome->restored, document->counts());
+        EXPECT_EQ(outcome->restored[int(EntityKind::document)], 2);
+        EXPECT_EQ(outcome->restored[int(EntityKind::client)], 2);
     }
     // Read again from disk: what was stored, not what the context remembers.
     auto reopened = StoreContext::open(targetPath);
@@ -78,7 +80,11 @@ TEST(BackupFile, ARecordHoldingOnlySomeKeysKeepsTheConstructorsValuesAndLinksByT
     MemoryDefaults defaults;
     const auto outcome = BackupService::restore(*document, *context, defaults, {});
     ASSERT_TRUE(outcome) << outcome.error().message().toStdString();
-    EXPECT_EQ(outcome->summary, QStringLiteral("2 devis, factures et avoirs · 2 clients"));
+    std::array<qint64, entityKindCount> restored{};
+    restored[int(EntityKind::company)] = 1;
+    restored[int(EntityKind::client)] = 2;
+    restored[int(EntityKind::document)] = 2;
+    EXPECT_EQ(outcome->restored, restored);
 
     const QList<Entity*> documents = *context->fetchAll(EntityKind::document);
     ASSERT_EQ(documents.size(), 2);
@@ -309,7 +315,7 @@ TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
     }
 }
 
-TEST(BackupFile, FileNameAndSummaries)
+TEST(BackupFile, FileNameTakesTheDayInUTC)
 {
     const QDateTime lateInParis(QDate(2025, 3, 14), QTime(23, 30), QTimeZone("Europe/Paris"));
     const QDateTime afterMidnight(QDate(2025, 3, 15), QTime(0, 30), QTimeZone("Europe/Paris"));
@@ -317,25 +323,6 @@ TEST(BackupFile, FileNameAndSummaries)
         BackupFormat::fileName(lateInParis), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
     EXPECT_EQ(
         BackupFormat::fileName(afterMidnight), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
-
-    EXPECT_EQ(CountText::summary(0, CountText::Kind::clients), QStringLiteral("0 clients"));
-    EXPECT_EQ(CountText::summary(1, CountText::Kind::documents),
-        QStringLiteral("1 document (devis, facture ou avoir)"));
-    BackupDocument document;
-    document.records[int(EntityKind::company)].resize(1);
-    EXPECT_EQ(CountText::joined(document), QString());
-    document.records[int(EntityKind::recurringInvoice)].resize(2);
-    document.records[int(EntityKind::recurringExpense)].resize(1);
-    document.records[int(EntityKind::serviceLink)].resize(1);
-    document.records[int(EntityKind::payment)].resize(12);
-    document.records[int(EntityKind::document)].resize(3);
-    EXPECT_EQ(CountText::joined(document),
-        QStringLiteral("3 devis, factures et avoirs · 12 encaissements · 3 récurrences · 1 lien ou info"));
-    std::array<qint64, entityKindCount> store{};
-    store[int(EntityKind::company)] = 1;
-    store[int(EntityKind::recurringInvoice)] = 2;
-    store[int(EntityKind::infoField)] = 1;
-    EXPECT_EQ(CountText::joined(store), QStringLiteral("2 factures récurrentes · 1 info"));
 }
 
 TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)

@@ -4,6 +4,7 @@
 
 #include "BackupTestData.h"
 #include "Data/BackupService.h"
+#include "Data/views/CountText.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"

@@ -97,7 +97,7 @@ void expectUnusualDocument(StoreContext& expected, StoreContext& actual)
 struct Restored {
     std::unique_ptr<StoreContext> context;
     QList<PersistentIdentifier> ids;
-    QString summary;
+    std::array<qint64, entityKindCount> counts{};
 };
 
 Restored throughEntities(const QByteArray& bytes, const QString& path)
@@ -111,7 +111,7 @@ Restored throughEntities(const QByteArray& bytes, const QString& path)
     const auto outcome = BackupService::restore(*document, *restored.context, defaults, {});
     EXPECT_TRUE(outcome);
     restored.ids = restored.context->restoredRows()->identifiers();
-    restored.summary = outcome ? outcome->summary : QString();
+    if (outcome) restored.counts = outcome->restored;
     return restored;
 }
 
@@ -204,7 +204,7 @@ TEST(StreamingRestore, GivesTheStoreOfTheEntityPathOverAStoreWithDataOfItsOwn)
         const auto outcome = BackupService::restoreFile(sample.bytes, *target, defaults,
             {folder.filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false});
         ASSERT_TRUE(outcome) << outcome.error().message().toStdString();
-        EXPECT_EQ(outcome->summary, expected.summary);
+        EXPECT_EQ(outcome->restored, expected.counts);
         // Indexes kept for reading speed included, as a new store has them.
         EXPECT_EQ(schemaOf(path), schemaOf(folder.filePath(u"entities" + number)));
         EXPECT_TRUE(outcome->safetyCopy.contains(QStringLiteral("-avant-restauration")));

@@ -8,6 +8,7 @@
 #include "Data/BackupReader.h"
 #include "Data/BackupService.h"
 #include "Data/views/BackupSheets.h"
+#include "Data/views/CountText.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
@@ -220,7 +221,9 @@ TEST(ChosenBackup, TheSheetPreviewsAndRestoresTheChosenFileAsItsBytes)
         EXPECT_EQ(CountText::joined(*sheet->backup()), CountText::joined(*preview));
         EXPECT_EQ(sheet->backup()->createdAt, preview->createdAt);
         EXPECT_EQ(restoreFrom(*sheet), std::nullopt);
-        EXPECT_EQ(sheet->done(), QStringLiteral("Restauré : %1.").arg(reference->summary));
+        EXPECT_EQ(sheet->done(),
+            QStringLiteral("Restauré : %1.")
+                .arg(CountText::joined(reference->restored, CountText::Grouping::backup)));
         expectSameStores(*expected, *target);
         EXPECT_EQ(leftovers(folder.path()), QStringList());
     }

@@ -126,7 +126,7 @@ TEST_F(DetailScreen, ADraftIsIssuedOnlyThroughItsConfirmationAndARefusalStaysOnT
     EXPECT_TRUE(badges.contains(QStringLiteral("Langue du document : Anglais")))
         << qPrintable(badges.join(u'|'));
 
-    // Command-Return (Control-Return here) asks first.
+    // Ctrl+Return asks first.
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     QTest::keyClick(view.get(), Qt::Key_Return, Qt::ControlModifier);

@@ -143,6 +143,19 @@ TEST_F(PrintModelOfDocument, AnIssuedDocumentPrintsWhatWasFrozenWhateverTheCompa
     EXPECT_EQ(live.buyer.name, QStringLiteral("Renamed client"));
 }
 
+TEST_F(PrintModelOfDocument, MentionsAndPurchaseOrderLoseTheBlanksAtTheirEndsAndKeepTheirLineBreaks)
+{
+    company->setRegistrationMention(QStringLiteral("\u00A0RCS Lyon 912 345 678\n\t"));
+    company->setInsuranceMention(QStringLiteral(" MMA\u000C"));
+    Document* invoice = document(QStringLiteral("invoice"));
+    invoice->setPurchaseOrderReference(QStringLiteral("\u202FBC-17 \u2028"));
+
+    const PrintModel model = PrintModel::of(*invoice, *company);
+    EXPECT_EQ(model.registrationMention, QStringLiteral("RCS Lyon 912 345 678\n"));
+    EXPECT_EQ(model.insuranceMention, QStringLiteral("MMA\u000C"));
+    EXPECT_EQ(model.purchaseOrder, QStringLiteral("BC-17 \u2028"));
+}
+
 TEST_F(PrintModelOfDocument, PaymentQRCarriesWhatIsStillDueOnlyForAnIssuedInvoiceInEuros)
 {
     Document* invoice = document(QStringLiteral("invoice"), QStringLiteral("F-2026-0007"));

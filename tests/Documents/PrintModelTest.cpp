@@ -24,7 +24,6 @@ TEST(PrintModelRules, FooterKeepsEachNonBlankPartJoinedBySlash)
     EXPECT_EQ(footerNote(QStringLiteral(" A "), QStringLiteral("\t")), QStringLiteral(" A "));
     // A line break is content, not blank.
     EXPECT_EQ(footerNote(QStringLiteral("\n"), QString()), QStringLiteral("\n"));
-    EXPECT_EQ(trimmedKeepingLineBreaks(QStringLiteral(" \tRCS Lyon\n ")), QStringLiteral("RCS Lyon\n"));
 }
 
 TEST(PrintModelRules, TemplateAndAccentFallBackToCompanyThenClassicAndIndigo)

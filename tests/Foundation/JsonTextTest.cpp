@@ -1,5 +1,7 @@
 #include "Foundation/JsonText.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -47,6 +49,37 @@ TEST(JsonTextReader, SeesWhatEndsOrBreaksAStringWhereverItFalls)
             ASSERT_TRUE(reader.string(span, escaped)) << json.toStdString();
             EXPECT_EQ(span.view(), around.toLatin1()) << json.toStdString();
             EXPECT_EQ(reader.position(), json.constData() + before + 2) << json.toStdString();
+        }
+    }
+}
+
+// Both writers give QJsonDocument's compact bytes (with "/" as "\/" when asked), the same for a text
+// as UTF-16 and as UTF-8, and the reader gives the text back.
+TEST(JsonTextWriter, WritesWhatQJsonDocumentWritesFromUtf16OrUtf8AndReadsBack)
+{
+    QString everyAscii;
+    for (char16_t c = 0; c < 0x80; ++c)
+        everyAscii.append(QChar(c));
+    const QString texts[] = {everyAscii, QStringLiteral("café / 5 € 😀"), QStringLiteral("//"), QString()};
+    for (const QString& text : texts) {
+        QByteArray expected = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        expected = expected.sliced(1, expected.size() - 2);
+        for (const JsonText::Slash slash : {JsonText::Slash::plain, JsonText::Slash::escaped}) {
+            const QByteArray wanted
+                = slash == JsonText::Slash::plain ? expected : QByteArray(expected).replace("/", "\\/");
+            QByteArray fromUtf16("[");
+            JsonText::appendString(fromUtf16, text, slash);
+            QByteArray fromUtf8("[");
+            JsonText::appendUtf8String(fromUtf8, text.toUtf8(), slash);
+            EXPECT_EQ(fromUtf16.sliced(1), wanted) << text.toStdString();
+            EXPECT_EQ(fromUtf8.sliced(1), wanted) << text.toStdString();
+
+            const QByteArray written = fromUtf8.sliced(1);
+            JsonText::Reader reader(written);
+            JsonText::Span span;
+            bool escaped = false;
+            ASSERT_TRUE(reader.string(span, escaped) && reader.atEnd()) << wanted.toStdString();
+            EXPECT_EQ(JsonText::stringText(span, escaped), text);
         }
     }
 }

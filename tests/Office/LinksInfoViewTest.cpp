@@ -12,6 +12,7 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/ClampedText.h"
 #include "UI/ColorChoice.h"
 #include "UI/CopyRow.h"
 #include "UI/EditorToolbar.h"

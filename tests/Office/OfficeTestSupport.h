@@ -5,8 +5,8 @@
 #include "Foundation/Instant.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/DesktopOpening.h"
 
 #include <QList>
 #include <QUrl>

@@ -2,7 +2,6 @@
 
 #include "Foundation/UserDefaults.h"
 #include "Model/TaskItem.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TaskEditor.h"
 #include "Office/views/TaskRow.h"
 #include "OfficeTestSupport.h"
@@ -10,6 +9,7 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/ClampedText.h"
 #include "UI/EditorToolbar.h"
 #include "UI/GrowingTextField.h"
 #include "UI/Labels.h"

@@ -14,7 +14,6 @@
 #include "Model/Document.h"
 #include "Model/TimeEntry.h"
 #include "Office/TimeTracking.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TimeEntryEditor.h"
 #include "OfficeTestSupport.h"
 #include "Shell/AppNavigation.h"

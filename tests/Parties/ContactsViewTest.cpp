@@ -6,6 +6,8 @@
 #include "Model/TaskItem.h"
 #include "Parties/ContactJournal.h"
 #include "Parties/views/CardList.h"
+#include "Parties/views/ContactEditor.h"
+#include "Parties/views/NoteRow.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"

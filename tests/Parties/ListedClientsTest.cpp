@@ -3,6 +3,7 @@
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Parties/ClientListing.h"
+#include "Store/SavedElsewhere.h"
 #include "Store/StoreContext.h"
 
 #include <QSignalSpy>

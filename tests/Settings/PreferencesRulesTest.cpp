@@ -7,9 +7,9 @@
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Settings/AboutInfo.h"
-#include "Settings/DataCheckReport.h"
 #include "Settings/ManualBackup.h"
 #include "Settings/Preferences.h"
+#include "Settings/views/DataCheckReport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 

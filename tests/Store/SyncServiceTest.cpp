@@ -23,6 +23,7 @@ public:
 
     std::optional<QString> unavailableReason() const override { return reason; }
     std::expected<int, SyncFailure> accountStatus() override { return status; }
+    QString accountText(int status) const override { return QStringLiteral("account %1").arg(status); }
     std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() override { return counts; }
 };
 
@@ -48,9 +49,8 @@ TEST(Sync, WithNoCloudServiceTheStoreIsLocalAndSaysSo)
     auto container = StoreContainer::open(options);
     ASSERT_TRUE(container);
     EXPECT_EQ((*container)->syncStatus().state, SyncStatus::unavailable);
-    EXPECT_EQ(syncStatusMessage((*container)->syncStatus()),
-        u"Synchronisation iCloud indisponible (aucun service de synchronisation n'est disponible sur cet "
-        u"ordinateur) : données sur cet appareil seulement.");
+    EXPECT_EQ((*container)->syncStatus().reason,
+        u"aucun service de synchronisation n'est disponible sur cet ordinateur");
     options.syncEnabled = false;
     container->reset();
     container = StoreContainer::open(options);
@@ -153,7 +153,7 @@ TEST(Sync, TheCheckComparesCountsAndWordsFailures)
     monitor.runCheck(*context);
     ASSERT_TRUE(monitor.check());
     EXPECT_TRUE(monitor.check()->accountAvailable);
-    EXPECT_EQ(monitor.check()->account, u"Compte iCloud connecté.");
+    EXPECT_EQ(monitor.check()->account, u"account 1");
     EXPECT_EQ(monitor.check()->rows(),
         (QList<SyncMonitor::Row>{{QStringLiteral("CD_Document"), QStringLiteral("Document"), 2}}));
     EXPECT_EQ(monitor.check()->cloudTotal(), 15);
@@ -169,7 +169,7 @@ TEST(Sync, TheCheckComparesCountsAndWordsFailures)
     const SyncFailure quota{true, 25, QStringLiteral("Quota"), {}, {}};
     backend.counts = std::unexpected(SyncFailure{true, 2, QStringLiteral("Partial"), {}, {quota}});
     monitor.runCheck(*context);
-    EXPECT_EQ(monitor.check()->error, u"Stockage iCloud plein : libérez de la place dans iCloud.");
+    EXPECT_EQ(monitor.check()->error, u"Quota (25)");
     EXPECT_FALSE(monitor.check()->cloud);
 
     backend.status = std::unexpected(
@@ -177,9 +177,7 @@ TEST(Sync, TheCheckComparesCountsAndWordsFailures)
     monitor.runCheck(*context);
     EXPECT_EQ(monitor.check()->error, u"Délai dépassé (NSURLErrorDomain 13)");
     EXPECT_TRUE(monitor.check()->accountAvailable);
-    EXPECT_EQ(
-        syncErrorText(SyncFailure{true, 99, QStringLiteral("Étrange"), {}, {}}), u"Étrange (CloudKit 99)");
-    EXPECT_EQ(accountStatusText(42), u"État du compte iCloud inconnu.");
+    EXPECT_EQ(syncErrorText(SyncFailure{true, 99, QStringLiteral("Étrange"), {}, {}}), u"Étrange (99)");
 }
 
 TEST(Sync, UnderTestsTheContainerLivesInMemoryAndTouchesNoFile)

@@ -375,9 +375,6 @@ TEST_F(StyleKit, ActivateMainWindowSkipsDialogsAndTools)
     main.showMinimized();
     EXPECT_TRUE(activateMainWindow());
     EXPECT_FALSE(main.isMinimized());
-    EXPECT_FALSE(defaultMailIsAppleMail());
-    KeyboardTracker::shared().setTop(std::nullopt);
-    EXPECT_FALSE(KeyboardTracker::shared().top());
 }
 
 TEST_F(StyleKit, HeaderChoosesRowOrStackedLayoutByWidth)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Accounting/Bank/BankStatementParser.h"
+#include "Store/SavedElsewhere.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreError.h"
 

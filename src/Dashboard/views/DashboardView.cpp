@@ -8,7 +8,6 @@
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
@@ -18,6 +17,7 @@
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
 #include <QGridLayout>

@@ -12,7 +12,6 @@
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"

@@ -1,6 +1,7 @@
 #include "Data/views/BackupSheets.h"
 
 #include "Data/BackupService.h"
+#include "Data/views/CountText.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
@@ -630,8 +631,9 @@ void RestoreSheet::restore()
         if (!outcome) return failed(outcome.error());
         m_working = false;
         m_outcome = *outcome;
-        m_done = outcome->summary.isEmpty() ? L("La sauvegarde était vide : Tavolin est remis à zéro.")
-                                            : L("Restauré : %1.").arg(outcome->summary);
+        const QString summary = CountText::joined(outcome->restored, CountText::Grouping::backup);
+        m_done = summary.isEmpty() ? L("La sauvegarde était vide : Tavolin est remis à zéro.")
+                                   : L("Restauré : %1.").arg(summary);
         m_errorText.reset();
         rebuild();
         Q_EMIT restored();

@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/Trimming.h"
 
 // qpdf's modern interface only (std::shared_ptr instead of its PointerHolder).
 #define POINTERHOLDER_TRANSITION 4
@@ -159,17 +160,6 @@ bool isCIICreditNoteType(const QString& code)
     static const QStringList creditNoteCodes{QStringLiteral("381"), QStringLiteral("261"),
         QStringLiteral("262"), QStringLiteral("396"), QStringLiteral("502"), QStringLiteral("503")};
     return creditNoteCodes.contains(code);
-}
-
-QString trimmedOfSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
 }
 
 // The amounts a file states about itself, to check that they hold together before any is used.
@@ -408,7 +398,7 @@ std::expected<SupplierInvoice, EInvoiceError> readUBL(const XMLNode& root)
 std::optional<qint64> parseAmount(const QString* input)
 {
     if (!input) return std::nullopt;
-    const QString text = trimmedOfSpacesAndTabs(*input);
+    const QString text = trimmedSpacesAndTabs(*input);
     // The POSIX form only: an optional sign, digits, and an optional point with decimals.
     qsizetype position = 0;
     bool negative = false;
@@ -437,7 +427,7 @@ std::optional<qint64> parseAmount(const QString* input)
 std::optional<QDate> parseDate(const QString* input, QStringView pattern)
 {
     if (!input) return std::nullopt;
-    const QString text = trimmedOfSpacesAndTabs(*input);
+    const QString text = trimmedSpacesAndTabs(*input);
     if (text.size() != pattern.size()) return std::nullopt;
     int year = 0;
     int month = 0;

@@ -6,6 +6,7 @@
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Foundation/Countries.h"
 #include "Foundation/LegalForm.h"
+#include "Foundation/Trimming.h"
 #include "Model/BrandChoice.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -19,18 +20,6 @@
 namespace tavolin {
 
 namespace {
-
-// Spaces and tabs only: a line break inside a value is content.
-QString trimmedOfSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 PartySnapshot sellerSnapshotOf(const Document& document, const Company& company)
 {
@@ -150,7 +139,7 @@ QStringList streetLines(const PartySnapshot& snapshot)
     QStringList lines = snapshot.addressLines;
     if (!lines.isEmpty() && !snapshot.country.isEmpty() && lines.last() == snapshot.country)
         lines.removeLast();
-    const QString place = trimmedOfSpacesAndTabs(snapshot.postalCode + u' ' + snapshot.city);
+    const QString place = trimmedSpacesAndTabs(snapshot.postalCode + u' ' + snapshot.city);
     if (!lines.isEmpty() && !place.isEmpty() && lines.last() == place) lines.removeLast();
     return lines;
 }
@@ -204,7 +193,7 @@ FacturXXML::Party FacturXXML::party(
     for (const QChar c : snapshot.vatNumber) {
         if (!c.isSpace()) party.vatNumber.append(c);
     }
-    party.tradingName = trimmedOfSpacesAndTabs(tradingName);
+    party.tradingName = trimmedSpacesAndTabs(tradingName);
     party.legalInfo = legalInfo;
     return party;
 }
@@ -215,7 +204,7 @@ std::optional<FacturXXML::Party> FacturXXML::shipTo(
     static const QRegularExpression separators(QStringLiteral("[\\n\\r,]"));
     QStringList pieces;
     for (const QString& piece : deliveryAddress.split(separators, Qt::SkipEmptyParts)) {
-        const QString trimmed = trimmedOfSpacesAndTabs(piece);
+        const QString trimmed = trimmedSpacesAndTabs(piece);
         if (!trimmed.isEmpty()) pieces << trimmed;
     }
     if (pieces.isEmpty()) return std::nullopt;
@@ -275,7 +264,7 @@ FacturXXML::Input FacturXXML::input(
     input.shipTo = shipTo(buyer.deliveryAddress, input.buyer.country);
     input.currency = document.currencyCode();
     input.vatEURCents = document.vatEnabled() ? document.vatEURCents().value_or(0) : 0;
-    input.purchaseOrder = trimmedOfSpacesAndTabs(document.purchaseOrderReference());
+    input.purchaseOrder = trimmedSpacesAndTabs(document.purchaseOrderReference());
     return input;
 }
 

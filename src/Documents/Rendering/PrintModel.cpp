@@ -7,6 +7,7 @@
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Foundation/FileNames.h"
 #include "Foundation/Money.h"
+#include "Foundation/Trimming.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
 #include "Model/Company.h"
@@ -15,16 +16,6 @@
 
 namespace tavolin::PrintModelRules {
 
-namespace {
-
-bool isBlankBesidesLineBreaks(QChar character)
-{
-    return character.isSpace() && character != u'\n' && character != u'\r' && character != QChar(0x2028)
-        && character != QChar(0x2029);
-}
-
-} // namespace
-
 QString currentDiscountWording(const QString& text)
 {
     if (text == QStringLiteral("Pas d'escompte pour paiement anticipé."))
@@ -32,22 +23,11 @@ QString currentDiscountWording(const QString& text)
     return text;
 }
 
-QString trimmedKeepingLineBreaks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlankBesidesLineBreaks(text[start]))
-        ++start;
-    while (end > start && isBlankBesidesLineBreaks(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString footerNote(const QString& companyFooter, const QString& translatedFooter)
 {
     QStringList kept;
     for (const QString& part : {companyFooter, translatedFooter}) {
-        if (!trimmedKeepingLineBreaks(part).isEmpty()) kept.append(part);
+        if (!trimmedBlanks(part).isEmpty()) kept.append(part);
     }
     return kept.join(QStringLiteral(" / "));
 }
@@ -178,9 +158,9 @@ PrintModel PrintModel::of(
     model.accentColor
         = PrintModelRules::resolvedAccent(brand ? std::optional(brand->colorRaw()) : std::nullopt);
     model.showNameWithLogo = brand ? brand->showNameWithLogo() : company.showNameWithLogo();
-    model.registrationMention = PrintModelRules::trimmedKeepingLineBreaks(company.registrationMention());
-    model.insuranceMention = PrintModelRules::trimmedKeepingLineBreaks(company.insuranceMention());
-    model.purchaseOrder = PrintModelRules::trimmedKeepingLineBreaks(document.purchaseOrderReference());
+    model.registrationMention = trimmedBlanks(company.registrationMention());
+    model.insuranceMention = trimmedBlanks(company.insuranceMention());
+    model.purchaseOrder = trimmedBlanks(document.purchaseOrderReference());
     model.operationCategory = tavolin::operationCategory(document, company);
     model.vatOnDebits = editable ? document.vatEnabled() && company.vatOnDebits() : document.vatOnDebits();
     model.paymentLink

@@ -78,9 +78,6 @@ namespace PrintModelRules {
 // The old wording of the discount mention prints as the current one.
 QString currentDiscountWording(const QString& text);
 
-// Trims white space other than line breaks at both ends (registration, insurance, purchase order).
-QString trimmedKeepingLineBreaks(const QString& text);
-
 // The company's footer and its translation, each kept when it holds more than white space, joined by " / ".
 QString footerNote(const QString& companyFooter, const QString& translatedFooter);
 

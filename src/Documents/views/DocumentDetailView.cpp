@@ -203,7 +203,7 @@ DocumentDetailView::DocumentDetailView(
     m_confirmDelete = premiumAlert(this, L("Supprimer ce brouillon ?"), std::nullopt, L("Supprimer"), true,
         QStringLiteral("trash.fill"), true, [this] { deleteDraft(); });
 
-    // Command-Return on a Mac: opens the issue confirmation of a draft, never issues by itself.
+    // Ctrl+Return opens the issue confirmation of a draft, never issues by itself.
     auto* issueKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(issueKey, &QShortcut::activated, this, [this] {
         if (m_bar.primary && m_bar.primary->action == DetailBar::Action::issue)

@@ -241,302 +241,310 @@ QWidget* DocumentEditor::makeHeader()
 
     // Row 1: client, subject, brand. Their contents share the height of a text field, so that the
     // captions of the row stand on one line.
-    const int fieldHeight = QLineEdit().sizeHint().height();
+    m_headerFieldHeight = QLineEdit().sizeHint().height();
     auto* first = new AdaptiveStack(12, Qt::AlignVCenter);
-    {
-        auto* clientRow = new QWidget;
-        auto* clientLayout = new QHBoxLayout(clientRow);
-        clientLayout->setContentsMargins(0, 0, 0, 0);
-        // The picker is made anew when the document's client changes, so that an archived client
-        // leaves the list once another is chosen. It offers the names kept with the store (read on a
-        // worker, and again only when the clients change): making and sorting every client at each
-        // opening of a draft would hold the window. The client chosen is made then, alone.
-        auto* slot = new QWidget;
-        auto* slotLayout = new QHBoxLayout(slot);
-        slotLayout->setContentsMargins(0, 0, 0, 0);
-        std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
-        // The function holds itself only weakly: the form owns it.
-        *build = [this, slot, slotLayout, weak = std::weak_ptr(build), fieldHeight] {
-            // The picker just used keeps the keyboard's focus in its new self.
-            const QWidget* focus = QApplication::focusWidget();
-            const bool hadFocus = focus && slot->isAncestorOf(focus);
-            retireItems(slotLayout);
-            ClientDirectory& directory = ClientDirectory::of(*m_context);
-            directory.clients();
-            Client* current = m_document->client();
-            m_pickerClient = current ? std::optional(current->id()) : std::nullopt;
-            const auto options = [this, names = &directory] {
-                const Client* shown = m_document->client();
-                const std::optional<QUuid> currentID = shown ? std::optional(shown->id()) : std::nullopt;
-                QList<PremiumPicker::Option> made{{QVariant(), L("Choisir…")}};
-                const QList<NamedClient>* latest = names->latest();
-                const QList<NamedClient> offered
-                    = latest ? EditorHeader::clientOptions(*latest, currentID) : QList<NamedClient>();
-                made.reserve(offered.size() + 2);
-                bool listsCurrent = false;
-                for (const NamedClient& client : offered) {
-                    made.append({QVariant(client.id), client.name});
-                    listsCurrent = listsCurrent || client.id == currentID;
-                }
-                // Until the names are in (or when they are older than a client just made), the
-                // document's own client is offered all the same.
-                if (shown && !listsCurrent) made.insert(1, {QVariant(shown->id()), shown->name()});
-                return made;
-            };
-            // The thousands of names become choices only when the menu is first opened.
-            auto* picker = new PremiumPicker(current ? QVariant(current->id()) : QVariant(),
-                current ? current->name() : L("Choisir…"), false, std::nullopt, {}, slot);
-            picker->setOptions(optionsMadeBy(options));
-            picker->setMinimumHeight(fieldHeight);
-            picker->setLabelRoom(clientLabelRoom);
-            picker->setAccessibleName(L("Client"));
-            slotLayout->addWidget(picker);
-            picker->show();
-            if (hadFocus) picker->setFocus(Qt::OtherFocusReason);
-            if (directory.reading())
-                connect(&directory, &ClientDirectory::ready, picker,
-                    [picker, options] { picker->setOptions(optionsMadeBy(options)); });
-            connect(picker, &PremiumPicker::selectionChanged, this, [this, weak](const QVariant& value) {
-                Client* chosen = nullptr;
-                if (value.isValid()) {
-                    // Only a client still in the store: one removed since the menu was made is ignored.
-                    ClientDirectory& names = ClientDirectory::of(*m_context);
-                    names.clients();
-                    if (const NamedClient* named = names.find(value.toUuid()))
-                        chosen = names.clientOf(*named);
-                    if (Client* own = m_document->client(); !chosen && own && own->id() == value.toUuid())
-                        chosen = own;
-                    if (chosen && chosen->isDeleted()) chosen = nullptr;
-                }
-                if (value.isValid() && !chosen) {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [weak] {
-                            if (auto again = weak.lock()) (*again)();
-                        },
-                        Qt::QueuedConnection);
-                    return;
-                }
-                EditorHeader::selectClient(
-                    *m_document, chosen, m_context->fetch<Brand>({}, ascending(&Brand::createdAt)));
-                QMetaObject::invokeMethod(
-                    this,
-                    [weak] {
-                        if (auto again = weak.lock()) (*again)();
-                    },
-                    Qt::QueuedConnection);
-                refreshConditionalFields();
-            });
-        };
-        (*build)();
-        m_rebuildClientPicker = build;
-        clientLayout->addWidget(slot, 1);
-        auto* add = new QToolButton;
-        add->setAutoRaise(true);
-        add->setIcon(QIcon(
-            symbolPixmap(QStringLiteral("plus.circle.fill"), Palette::teal(), 18, devicePixelRatioF())));
-        add->setToolTip(L("Nouveau client"));
-        add->setAccessibleName(L("Nouveau client"));
-        add->setCursor(Qt::PointingHandCursor);
-        connect(add, &QToolButton::clicked, this, &DocumentEditor::createClient);
-        clientLayout->addWidget(add);
-        first->addWidget(
-            new PremiumFieldBox(L("Client"), QStringLiteral("person.2.fill"), Palette::teal(), clientRow));
-    }
-    {
-        auto* subjectRow = new QWidget;
-        // Room to read what is typed: short of it, the row becomes a column rather than squeezing it.
-        subjectRow->setMinimumWidth(subjectMinimumWidth);
-        auto* subjectLayout = new QHBoxLayout(subjectRow);
-        subjectLayout->setContentsMargins(0, 0, 0, 0);
-        auto* title = lineField(m_document->title(), L("Ex. : Développement de l'application X"),
-            [this](const QString& text) { m_document->setTitle(text); });
-        subjectLayout->addWidget(title, 1);
-        auto* menu = new DocumentSubjectsMenu(
-            m_context, [this] { return m_document->title(); },
-            [this, title](const QString& subject) {
-                m_document->setTitle(subject);
-                title->setText(subject);
-            },
-            [this] {
-                DocumentSubjectsSheet sheet(m_context, window());
-                sheet.exec();
-            });
-        menu->setMaximumHeight(fieldHeight);
-        subjectLayout->addWidget(menu);
-        first->addWidget(
-            new PremiumFieldBox(L("Objet"), QStringLiteral("text.quote"), Palette::violet(), subjectRow));
-    }
+    first->addWidget(makeClientField());
+    first->addWidget(makeSubjectField());
     if (m_context->count<Brand>() > 0) {
         m_brandPicker = new BrandPicker(
             *m_context, [this] { return m_document->brandID(); },
             [this](const std::optional<QUuid>& id) { m_document->setBrandID(id); }, true);
-        m_brandPicker->setMinimumHeight(fieldHeight);
+        m_brandPicker->setMinimumHeight(m_headerFieldHeight);
         first->addWidget(new RegularWidth(brandWidth,
             new PremiumFieldBox(L("Marque"), QStringLiteral("rectangle.stack.badge.person.crop.fill"),
                 Palette::pink(), m_brandPicker)));
     }
     layout->addWidget(first);
-
-    // Row 2: dates and service period.
-    auto* second = new AdaptiveStack(12, Qt::AlignVCenter);
-    {
-        QWidget* issue;
-        if (m_document->number()) {
-            issue = new QWidget;
-            auto* row = new QHBoxLayout(issue);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->addWidget(
-                new QLabel(formattedDate(m_document->issueDate().toDateTime(), DateStyle::medium)));
-            auto* lock = new QLabel;
-            setSymbolPixmap(lock, QStringLiteral("lock.fill"), Palette::secondary(), 10);
-            // clang-format off
-            lock->setToolTip(L("La date d'émission d'un devis numéroté ne change plus : la chronologie des numéros en dépend."));
-            // clang-format on
-            row->addWidget(lock);
-            row->addStretch(1);
-        } else {
-            m_issueDatePicker
-                = datePicker(m_document->issueDate(), [this](Instant day) { m_document->setIssueDate(day); });
-            // Issuing refuses a future day: the picker offers none.
-            m_issueDatePicker->setMaximumDate(EditorHeader::latestIssueDay());
-            issue = m_issueDatePicker;
-        }
-        second->addWidget(new PremiumFieldBox(L("Date"), QStringLiteral("calendar"), Palette::blue(), issue));
-        second->addWidget(new PremiumFieldBox(EditorHeader::dueDateLabel(*m_document),
-            QStringLiteral("calendar.badge.clock"), Palette::orange(),
-            datePicker(m_document->dueDate(), [this](Instant day) { m_document->setDueDate(day); })));
-
-        auto* period = new QWidget;
-        auto* row = new QHBoxLayout(period);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto* on = new QCheckBox;
-        on->setChecked(m_document->serviceStart().has_value());
-        m_servicePeriodSwitch = on;
-        auto* start = datePicker(EditorHeader::servicePeriodStartShown(*m_document));
-        auto* to = new QLabel(L("au"));
-        auto* end = datePicker(EditorHeader::servicePeriodEndShown(*m_document));
-        // The pickers always show the days stored: a day chosen at one end may move the other.
-        auto showStored = [this, start, end] {
-            const QSignalBlocker startQuiet(start);
-            const QSignalBlocker endQuiet(end);
-            start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
-            end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
-        };
-        connect(start, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
-            EditorHeader::setServicePeriodStart(*m_document, instantOf(day));
-            showStored();
-        });
-        connect(end, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
-            EditorHeader::setServicePeriodEnd(*m_document, instantOf(day));
-            showStored();
-        });
-        m_servicePeriodStart = start;
-        m_servicePeriodEnd = end;
-        row->addWidget(on);
-        row->addWidget(start);
-        row->addWidget(to);
-        row->addWidget(end);
-        row->addStretch(1);
-        auto show = [start, to, end](bool visible) {
-            start->setVisible(visible);
-            to->setVisible(visible);
-            end->setVisible(visible);
-        };
-        show(on->isChecked());
-        connect(on, &QCheckBox::toggled, this, [this, show, showStored](bool checked) {
-            EditorHeader::setServicePeriod(*m_document, checked);
-            showStored();
-            show(checked);
-        });
-        second->addWidget(new PremiumFieldBox(
-            L("Période de prestation"), QStringLiteral("clock.fill"), Palette::pink(), period));
-    }
-    layout->addWidget(second);
-
-    // Row 3: operation category, and for an invoice its order reference and payment link.
-    auto* third = new AdaptiveStack(12, Qt::AlignVCenter);
-    {
-        const Company* owner = company();
-        QList<PremiumPicker::Option> options{
-            {QString(), EditorHeader::defaultOperationCategoryLabel(owner)}, PremiumPicker::divider()};
-        for (OperationCategory category : allCases<OperationCategory>())
-            options.append({rawValue(category), label(category)});
-        const auto stored = EditorHeader::storedOperationCategory(*m_document);
-        auto* picker = new PremiumPicker(stored ? rawValue(*stored) : QString(),
-            EditorHeader::operationCategoryLabel(*m_document, owner), false, std::nullopt, options);
-        // The category is a mention printed on the document: it shows whole, never cut.
-        picker->setMinimumWidth(picker->sizeHint().width());
-        connect(picker, &PremiumPicker::selectionChanged, this, [this, picker](const QVariant& value) {
-            m_document->setOperationCategoryRaw(value.toString());
-            picker->setLabel(EditorHeader::operationCategoryLabel(*m_document, company()));
-            picker->setMinimumWidth(picker->sizeHint().width());
-        });
-        third->addWidget(new PremiumFieldBox(L("Catégorie de l'opération (mention obligatoire)"),
-            QStringLiteral("shippingbox.fill"), Palette::teal(), picker));
-        if (EditorHeader::showsInvoiceFields(*m_document)) {
-            third->addWidget(new PremiumFieldBox(L("N° de bon de commande du client"),
-                QStringLiteral("number.square.fill"), Palette::orange(),
-                lineField(m_document->purchaseOrderReference(), L("Si le client en a établi un"),
-                    [this](const QString& text) { m_document->setPurchaseOrderReference(text); })));
-            third->addWidget(new PremiumFieldBox(L("Lien de paiement en ligne (facultatif)"),
-                QStringLiteral("link"), Palette::green(),
-                lineField(m_document->paymentLink(), QStringLiteral("https://paiement.exemple.fr/p/facture"),
-                    [this](const QString& text) { m_document->setPaymentLink(text); })));
-        }
-    }
-    layout->addWidget(third);
-
-    // Row 4: currency, print language, VAT in euros and the foreign-currency note.
-    auto* fourth = new AdaptiveStack(12, Qt::AlignVCenter);
-    {
-        QList<PremiumPicker::Option> currencies;
-        for (const QString& code : EditorHeader::currencyCodes())
-            currencies.append({code, currencyMenuLabel(code)});
-        auto* currency = new PremiumPicker(m_document->currencyCode(),
-            currencyMenuLabel(m_document->currencyCode()), false, std::nullopt, currencies);
-        connect(currency, &PremiumPicker::selectionChanged, this, [this, currency](const QVariant& value) {
-            m_document->setCurrencyCode(value.toString());
-            currency->setLabel(currencyMenuLabel(value.toString()));
-            rebuildRows();
-            refreshTotals();
-            refreshConditionalFields();
-        });
-        fourth->addWidget(
-            new PremiumFieldBox(L("Devise"), QStringLiteral("banknote.fill"), Palette::green(), currency));
-
-        QList<PremiumPicker::Option> languages;
-        for (AppLanguage language : AppLanguage::allCases())
-            languages.append({language.rawValue(), language.flagLabel()});
-        auto* language = new PremiumPicker(printLanguage(*m_document).rawValue(),
-            printLanguage(*m_document).flagLabel(), false, std::nullopt, languages);
-        connect(language, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
-            setPrintLanguage(
-                *m_document, AppLanguage::fromRaw(value.toString()).value_or(AppLanguage::french));
-            refreshConditionalFields();
-        });
-        m_languagePicker = language;
-        fourth->addWidget(
-            new PremiumFieldBox(L("Langue du document"), QStringLiteral("globe"), Palette::blue(), language));
-
-        auto* vatEUR = new AmountField(
-            plainAmountText(0, m_figuresLanguage.locale()), m_document->vatEURCents().value_or(0));
-        vatEUR->setNumberLocale(m_figuresLanguage.locale());
-        m_vatInEurosField = vatEUR;
-        connect(vatEUR, &AmountField::valueEdited, this,
-            [this](qint64 cents) { m_document->setVatEURCents(cents); });
-        m_vatInEuros = new RegularWidth(vatInEurosWidth,
-            new PremiumFieldBox(
-                L("TVA en euros (obligatoire)"), QStringLiteral("eurosign"), Palette::orange(), vatEUR));
-        fourth->addWidget(m_vatInEuros);
-        m_currencyNote = noteLabel(EditorHeader::foreignCurrencyNote(company()), Palette::secondary());
-        fourth->addWidget(m_currencyNote);
-    }
-    layout->addWidget(fourth);
+    layout->addWidget(makeDatesRow());
+    layout->addWidget(makeOperationRow());
+    layout->addWidget(makeCurrencyRow());
 
     m_consumerWarning = noteLabel({}, Palette::orange(), QFont::Medium);
     layout->addWidget(m_consumerWarning);
     return premiumCard(content, cardRadius);
+}
+
+QWidget* DocumentEditor::makeClientField()
+{
+    auto* clientRow = new QWidget;
+    auto* clientLayout = new QHBoxLayout(clientRow);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    // The picker is made anew when the document's client changes, so that an archived client leaves
+    // the list once another is chosen.
+    m_clientSlot = new QWidget;
+    auto* slotLayout = new QHBoxLayout(m_clientSlot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    rebuildClientPicker();
+    clientLayout->addWidget(m_clientSlot, 1);
+    auto* add = new QToolButton;
+    add->setAutoRaise(true);
+    add->setIcon(
+        QIcon(symbolPixmap(QStringLiteral("plus.circle.fill"), Palette::teal(), 18, devicePixelRatioF())));
+    add->setToolTip(L("Nouveau client"));
+    add->setAccessibleName(L("Nouveau client"));
+    add->setCursor(Qt::PointingHandCursor);
+    connect(add, &QToolButton::clicked, this, &DocumentEditor::createClient);
+    clientLayout->addWidget(add);
+    return new PremiumFieldBox(L("Client"), QStringLiteral("person.2.fill"), Palette::teal(), clientRow);
+}
+
+void DocumentEditor::rebuildClientPicker()
+{
+    // The picker just used keeps the keyboard's focus in its new self.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = focus && m_clientSlot->isAncestorOf(focus);
+    retireItems(m_clientSlot->layout());
+    // It offers the names kept with the store (read on a worker, and again only when the clients
+    // change): making and sorting every client at each opening of a draft would hold the window. The
+    // client chosen is made then, alone.
+    ClientDirectory& directory = ClientDirectory::of(*m_context);
+    directory.clients();
+    Client* current = m_document->client();
+    m_pickerClient = current ? std::optional(current->id()) : std::nullopt;
+    const auto options = [this, names = &directory] {
+        const Client* shown = m_document->client();
+        const std::optional<QUuid> currentID = shown ? std::optional(shown->id()) : std::nullopt;
+        QList<PremiumPicker::Option> made{{QVariant(), L("Choisir…")}};
+        const QList<NamedClient>* latest = names->latest();
+        const QList<NamedClient> offered
+            = latest ? EditorHeader::clientOptions(*latest, currentID) : QList<NamedClient>();
+        made.reserve(offered.size() + 2);
+        bool listsCurrent = false;
+        for (const NamedClient& client : offered) {
+            made.append({QVariant(client.id), client.name});
+            listsCurrent = listsCurrent || client.id == currentID;
+        }
+        // Until the names are in (or when they are older than a client just made), the document's own
+        // client is offered all the same.
+        if (shown && !listsCurrent) made.insert(1, {QVariant(shown->id()), shown->name()});
+        return made;
+    };
+    // The thousands of names become choices only when the menu is first opened.
+    auto* picker = new PremiumPicker(current ? QVariant(current->id()) : QVariant(),
+        current ? current->name() : L("Choisir…"), false, std::nullopt, {}, m_clientSlot);
+    picker->setOptions(optionsMadeBy(options));
+    picker->setMinimumHeight(m_headerFieldHeight);
+    picker->setLabelRoom(clientLabelRoom);
+    picker->setAccessibleName(L("Client"));
+    m_clientSlot->layout()->addWidget(picker);
+    picker->show();
+    if (hadFocus) picker->setFocus(Qt::OtherFocusReason);
+    if (directory.reading())
+        connect(&directory, &ClientDirectory::ready, picker,
+            [picker, options] { picker->setOptions(optionsMadeBy(options)); });
+    connect(picker, &PremiumPicker::selectionChanged, this, &DocumentEditor::chooseClient);
+}
+
+void DocumentEditor::chooseClient(const QVariant& value)
+{
+    Client* chosen = nullptr;
+    if (value.isValid()) {
+        // Only a client still in the store: one removed since the menu was made is ignored.
+        ClientDirectory& names = ClientDirectory::of(*m_context);
+        names.clients();
+        if (const NamedClient* named = names.find(value.toUuid())) chosen = names.clientOf(*named);
+        if (Client* own = m_document->client(); !chosen && own && own->id() == value.toUuid()) chosen = own;
+        if (chosen && chosen->isDeleted()) chosen = nullptr;
+    }
+    // The picker that asked is made anew once its signal is over, showing what the document holds.
+    const auto rebuildLater = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { rebuildClientPicker(); }, Qt::QueuedConnection);
+    };
+    if (value.isValid() && !chosen) {
+        rebuildLater();
+        return;
+    }
+    EditorHeader::selectClient(
+        *m_document, chosen, m_context->fetch<Brand>({}, ascending(&Brand::createdAt)));
+    rebuildLater();
+    refreshConditionalFields();
+}
+
+QWidget* DocumentEditor::makeSubjectField()
+{
+    auto* subjectRow = new QWidget;
+    // Room to read what is typed: short of it, the row becomes a column rather than squeezing it.
+    subjectRow->setMinimumWidth(subjectMinimumWidth);
+    auto* subjectLayout = new QHBoxLayout(subjectRow);
+    subjectLayout->setContentsMargins(0, 0, 0, 0);
+    auto* title = lineField(m_document->title(), L("Ex. : Développement de l'application X"),
+        [this](const QString& text) { m_document->setTitle(text); });
+    subjectLayout->addWidget(title, 1);
+    auto* menu = new DocumentSubjectsMenu(
+        m_context, [this] { return m_document->title(); },
+        [this, title](const QString& subject) {
+            m_document->setTitle(subject);
+            title->setText(subject);
+        },
+        [this] {
+            DocumentSubjectsSheet sheet(m_context, window());
+            sheet.exec();
+        });
+    menu->setMaximumHeight(m_headerFieldHeight);
+    subjectLayout->addWidget(menu);
+    return new PremiumFieldBox(L("Objet"), QStringLiteral("text.quote"), Palette::violet(), subjectRow);
+}
+
+// Row 2: dates and service period.
+QWidget* DocumentEditor::makeDatesRow()
+{
+    auto* row = new AdaptiveStack(12, Qt::AlignVCenter);
+    QWidget* issue;
+    if (m_document->number()) {
+        issue = new QWidget;
+        auto* line = new QHBoxLayout(issue);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new QLabel(formattedDate(m_document->issueDate().toDateTime(), DateStyle::medium)));
+        auto* lock = new QLabel;
+        setSymbolPixmap(lock, QStringLiteral("lock.fill"), Palette::secondary(), 10);
+        // clang-format off
+        lock->setToolTip(L("La date d'émission d'un devis numéroté ne change plus : la chronologie des numéros en dépend."));
+        // clang-format on
+        line->addWidget(lock);
+        line->addStretch(1);
+    } else {
+        m_issueDatePicker
+            = datePicker(m_document->issueDate(), [this](Instant day) { m_document->setIssueDate(day); });
+        // Issuing refuses a future day: the picker offers none.
+        m_issueDatePicker->setMaximumDate(EditorHeader::latestIssueDay());
+        issue = m_issueDatePicker;
+    }
+    row->addWidget(new PremiumFieldBox(L("Date"), QStringLiteral("calendar"), Palette::blue(), issue));
+    row->addWidget(new PremiumFieldBox(EditorHeader::dueDateLabel(*m_document),
+        QStringLiteral("calendar.badge.clock"), Palette::orange(),
+        datePicker(m_document->dueDate(), [this](Instant day) { m_document->setDueDate(day); })));
+    row->addWidget(makeServicePeriodField());
+    return row;
+}
+
+QWidget* DocumentEditor::makeServicePeriodField()
+{
+    auto* period = new QWidget;
+    auto* row = new QHBoxLayout(period);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* on = new QCheckBox;
+    on->setChecked(m_document->serviceStart().has_value());
+    m_servicePeriodSwitch = on;
+    auto* start = datePicker(EditorHeader::servicePeriodStartShown(*m_document));
+    auto* to = new QLabel(L("au"));
+    auto* end = datePicker(EditorHeader::servicePeriodEndShown(*m_document));
+    // The pickers always show the days stored: a day chosen at one end may move the other.
+    auto showStored = [this, start, end] {
+        const QSignalBlocker startQuiet(start);
+        const QSignalBlocker endQuiet(end);
+        start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
+        end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
+    };
+    connect(start, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
+        EditorHeader::setServicePeriodStart(*m_document, instantOf(day));
+        showStored();
+    });
+    connect(end, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
+        EditorHeader::setServicePeriodEnd(*m_document, instantOf(day));
+        showStored();
+    });
+    m_servicePeriodStart = start;
+    m_servicePeriodEnd = end;
+    row->addWidget(on);
+    row->addWidget(start);
+    row->addWidget(to);
+    row->addWidget(end);
+    row->addStretch(1);
+    auto show = [start, to, end](bool visible) {
+        start->setVisible(visible);
+        to->setVisible(visible);
+        end->setVisible(visible);
+    };
+    show(on->isChecked());
+    connect(on, &QCheckBox::toggled, this, [this, show, showStored](bool checked) {
+        EditorHeader::setServicePeriod(*m_document, checked);
+        showStored();
+        show(checked);
+    });
+    return new PremiumFieldBox(
+        L("Période de prestation"), QStringLiteral("clock.fill"), Palette::pink(), period);
+}
+
+// Row 3: operation category, and for an invoice its order reference and payment link.
+QWidget* DocumentEditor::makeOperationRow()
+{
+    auto* row = new AdaptiveStack(12, Qt::AlignVCenter);
+    const Company* owner = company();
+    QList<PremiumPicker::Option> options{
+        {QString(), EditorHeader::defaultOperationCategoryLabel(owner)}, PremiumPicker::divider()};
+    for (OperationCategory category : allCases<OperationCategory>())
+        options.append({rawValue(category), label(category)});
+    const auto stored = EditorHeader::storedOperationCategory(*m_document);
+    auto* picker = new PremiumPicker(stored ? rawValue(*stored) : QString(),
+        EditorHeader::operationCategoryLabel(*m_document, owner), false, std::nullopt, options);
+    // The category is a mention printed on the document: it shows whole, never cut.
+    picker->setMinimumWidth(picker->sizeHint().width());
+    connect(picker, &PremiumPicker::selectionChanged, this, [this, picker](const QVariant& value) {
+        m_document->setOperationCategoryRaw(value.toString());
+        picker->setLabel(EditorHeader::operationCategoryLabel(*m_document, company()));
+        picker->setMinimumWidth(picker->sizeHint().width());
+    });
+    row->addWidget(new PremiumFieldBox(L("Catégorie de l'opération (mention obligatoire)"),
+        QStringLiteral("shippingbox.fill"), Palette::teal(), picker));
+    if (EditorHeader::showsInvoiceFields(*m_document)) {
+        row->addWidget(new PremiumFieldBox(L("N° de bon de commande du client"),
+            QStringLiteral("number.square.fill"), Palette::orange(),
+            lineField(m_document->purchaseOrderReference(), L("Si le client en a établi un"),
+                [this](const QString& text) { m_document->setPurchaseOrderReference(text); })));
+        row->addWidget(new PremiumFieldBox(L("Lien de paiement en ligne (facultatif)"),
+            QStringLiteral("link"), Palette::green(),
+            lineField(m_document->paymentLink(), QStringLiteral("https://paiement.exemple.fr/p/facture"),
+                [this](const QString& text) { m_document->setPaymentLink(text); })));
+    }
+    return row;
+}
+
+// Row 4: currency, print language, VAT in euros and the foreign-currency note.
+QWidget* DocumentEditor::makeCurrencyRow()
+{
+    auto* row = new AdaptiveStack(12, Qt::AlignVCenter);
+    QList<PremiumPicker::Option> currencies;
+    for (const QString& code : EditorHeader::currencyCodes())
+        currencies.append({code, currencyMenuLabel(code)});
+    auto* currency = new PremiumPicker(m_document->currencyCode(),
+        currencyMenuLabel(m_document->currencyCode()), false, std::nullopt, currencies);
+    connect(currency, &PremiumPicker::selectionChanged, this, [this, currency](const QVariant& value) {
+        m_document->setCurrencyCode(value.toString());
+        currency->setLabel(currencyMenuLabel(value.toString()));
+        rebuildRows();
+        refreshTotals();
+        refreshConditionalFields();
+    });
+    row->addWidget(
+        new PremiumFieldBox(L("Devise"), QStringLiteral("banknote.fill"), Palette::green(), currency));
+
+    QList<PremiumPicker::Option> languages;
+    for (AppLanguage language : AppLanguage::allCases())
+        languages.append({language.rawValue(), language.flagLabel()});
+    auto* language = new PremiumPicker(printLanguage(*m_document).rawValue(),
+        printLanguage(*m_document).flagLabel(), false, std::nullopt, languages);
+    connect(language, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
+        setPrintLanguage(*m_document, AppLanguage::fromRaw(value.toString()).value_or(AppLanguage::french));
+        refreshConditionalFields();
+    });
+    m_languagePicker = language;
+    row->addWidget(
+        new PremiumFieldBox(L("Langue du document"), QStringLiteral("globe"), Palette::blue(), language));
+
+    auto* vatEUR = new AmountField(
+        plainAmountText(0, m_figuresLanguage.locale()), m_document->vatEURCents().value_or(0));
+    vatEUR->setNumberLocale(m_figuresLanguage.locale());
+    m_vatInEurosField = vatEUR;
+    connect(
+        vatEUR, &AmountField::valueEdited, this, [this](qint64 cents) { m_document->setVatEURCents(cents); });
+    m_vatInEuros = new RegularWidth(vatInEurosWidth,
+        new PremiumFieldBox(
+            L("TVA en euros (obligatoire)"), QStringLiteral("eurosign"), Palette::orange(), vatEUR));
+    row->addWidget(m_vatInEuros);
+    m_currencyNote = noteLabel(EditorHeader::foreignCurrencyNote(company()), Palette::secondary());
+    row->addWidget(m_currencyNote);
+    return row;
 }
 
 void DocumentEditor::createClient()
@@ -550,7 +558,7 @@ void DocumentEditor::createClient()
     // The client editor takes out a new client closed without a name; only a kept one is attached.
     if (sheet.clientWasDeleted()) return;
     EditorHeader::attachNewClient(*m_document, client);
-    if (m_rebuildClientPicker) (*m_rebuildClientPicker)();
+    if (m_clientSlot) rebuildClientPicker();
     refreshConditionalFields();
 }
 
@@ -969,8 +977,7 @@ void DocumentEditor::refreshFromStore(const std::optional<QStringList>& names)
     // The document's saves, at every pause in the typing, leave the picker of thousands of names be.
     const Client* client = m_document->client();
     const std::optional<QUuid> shown = client ? std::optional(client->id()) : std::nullopt;
-    if (m_rebuildClientPicker && (touched(Client::staticKind) || shown != m_pickerClient))
-        (*m_rebuildClientPicker)();
+    if (m_clientSlot && (touched(Client::staticKind) || shown != m_pickerClient)) rebuildClientPicker();
 }
 
 void DocumentEditor::refreshCatalogMenu()

@@ -88,7 +88,17 @@ protected:
 
 private:
     QWidget* makeBanner();
+    // The header card, row by row.
     QWidget* makeHeader();
+    QWidget* makeClientField();
+    // The client picker made anew in its slot, on the document's client as it stands.
+    void rebuildClientPicker();
+    void chooseClient(const QVariant& value);
+    QWidget* makeSubjectField();
+    QWidget* makeDatesRow();
+    QWidget* makeServicePeriodField();
+    QWidget* makeOperationRow();
+    QWidget* makeCurrencyRow();
     QWidget* makeLinesCard();
     QWidget* makeMentions();
     QWidget* makeCatalogMenuButton();
@@ -152,7 +162,8 @@ private:
     QLabel* m_consumerWarning = nullptr;
     QLabel* m_error = nullptr;
     QWidget* m_catalogSlot = nullptr;
-    std::shared_ptr<std::function<void()>> m_rebuildClientPicker;
+    QWidget* m_clientSlot = nullptr; // where the client picker stands
+    int m_headerFieldHeight = 0; // the height the header's first row gives its contents
     std::optional<QUuid> m_pickerClient; // the document's client when the picker was made
     bool m_left = false;
     AutoSave* m_autoSave = nullptr;

@@ -128,14 +128,7 @@ DocumentSubjectsSheet::DocumentSubjectsSheet(StoreContext* context, QWidget* par
 {
     setFixedSize(sheetSize);
     keepSheetOnScreen(*this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* layout = new QVBoxLayout(background);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = screenColumn(this);
 
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(closeButton, &CircleIconButton::clicked, this, &DocumentSubjectsSheet::closeSheet);

@@ -75,13 +75,7 @@ SendMailSheet::SendMailSheet(
 {
     setFixedSize(sheetSize);
     keepSheetOnScreen(*this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = screenColumn(this);
 
     const bool project = isProject(document);
     auto* write = new CircleIconButton(

@@ -110,13 +110,7 @@ SignatureSheet::SignatureSheet(const Document& quote, Sign sign, QWidget* parent
 {
     setFixedSize(sheetSize);
     keepSheetOnScreen(*this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* layout = new QVBoxLayout(background);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = screenColumn(this);
 
     const QString amount = totalCents(quote)
         ? moneyText(*totalCents(quote), quote.currencyCode(), AppLanguage::current())

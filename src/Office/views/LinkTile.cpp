@@ -5,10 +5,13 @@
 #include "Office/DefaultLinks.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/ClampedText.h"
 #include "UI/ColorChoice.h"
 #include "UI/CopyRow.h"
+#include "UI/DesktopOpening.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 
 #include <QContextMenuEvent>

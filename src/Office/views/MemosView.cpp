@@ -10,6 +10,7 @@
 #include "Store/StoreContext.h"
 #include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
+#include "UI/ClampedText.h"
 #include "UI/ColorChoice.h"
 #include "UI/CopyRow.h"
 #include "UI/Drawing.h"

@@ -12,18 +12,12 @@
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
-#include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
 #include <QDateEdit>
-#include <QDesktopServices>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,22 +29,6 @@ namespace {
 constexpr int formInset = 22;
 constexpr int formSpacing = 14;
 } // namespace
-
-AddressOpener& addressOpener()
-{
-    // The desktop hands the address to its handler for the scheme; no shell is ever involved.
-    static AddressOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    return opener;
-}
-
-bool openAddress(QWidget* view, const QUrl& url)
-{
-    if (addressOpener()(url)) return true;
-    showFailure(view, L("Le lien n'a pas pu s'ouvrir"),
-        L("Aucune application n'a ouvert %1. Vérifiez qu'un navigateur est installé.")
-            .arg(url.toDisplayString()));
-    return false;
-}
 
 bool saveChange(QWidget* view, StoreContext& context, const std::function<void()>& change)
 {
@@ -97,46 +75,6 @@ QDateTimeEdit* momentPicker(const QDateTime& moment)
     return picker;
 }
 
-namespace {
-void showAdded(QLayout* layout)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (QLayout* inner = item->layout()) showAdded(inner);
-        QWidget* widget = item->widget();
-        // Widgets hidden on purpose stay hidden.
-        if (widget && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            widget->show();
-    }
-}
-} // namespace
-
-void showRebuilt(QLayout* layout)
-{
-    showAdded(layout);
-    layout->activate();
-}
-
-QVBoxLayout* screenColumn(QWidget* screen)
-{
-    auto* outer = new QVBoxLayout(screen);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return column;
-}
-
-QLineEdit* plainField(const QString& text, const QString& placeholder)
-{
-    auto* field = new QLineEdit(text);
-    field->setFrame(false);
-    field->setPlaceholderText(placeholder);
-    return field;
-}
-
 QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help)
 {
     return styleSymbolButton(new QToolButton, symbol, color, size, help);
@@ -158,119 +96,6 @@ QToolButton* styleSymbolButton(
     button->setToolTip(help);
     button->setAccessibleName(help);
     return button;
-}
-
-QLabel* symbolLabel(const QString& symbol, const QColor& color, int size)
-{
-    auto* label = new QLabel;
-    followAppearance(label, [label, symbol, color, size](bool dark) {
-        label->setPixmap(symbolPixmap(symbol, inAppearance(color, dark), size, label->devicePixelRatioF()));
-    });
-    label->setFixedSize(size, size);
-    return label;
-}
-
-ClampedText::ClampedText(
-    const QString& text, const QFont& font, const QColor& color, int maxLines, QWidget* parent)
-    : QWidget(parent)
-    , m_text(text)
-    , m_color(color)
-    , m_maxLines(maxLines)
-{
-    setFont(font);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setAccessibleName(text);
-}
-
-void ClampedText::setText(const QString& text)
-{
-    if (text == m_text) return;
-    m_text = text;
-    m_linesWidth = -1;
-    m_naturalWidth.reset();
-    setAccessibleName(text);
-    updateGeometry();
-    update();
-}
-
-void ClampedText::setColor(const QColor& color)
-{
-    m_color = color;
-    update();
-}
-
-void ClampedText::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange) {
-        m_linesWidth = -1;
-        m_naturalWidth.reset();
-    }
-    QWidget::changeEvent(event);
-}
-
-QStringList ClampedText::shownLines(int width) const
-{
-    if (m_text.isEmpty() || width <= 0) return {};
-    if (width == m_linesWidth) return m_lines;
-    QString text = m_text;
-    text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
-    }
-    if (m_maxLines > 0 && lines.size() > m_maxLines) {
-        // The last line shown says that the text goes on.
-        lines.resize(m_maxLines);
-        lines.last()
-            = QFontMetrics(font()).elidedText(lines.last().trimmed() + QChar(0x2026), Qt::ElideRight, width);
-    }
-    layout.endLayout();
-    m_linesWidth = width;
-    m_lines = lines;
-    return lines;
-}
-
-int ClampedText::heightForWidth(int width) const
-{
-    const int count = std::max<int>(1, int(shownLines(width).size()));
-    return count * QFontMetrics(font()).lineSpacing();
-}
-
-QSize ClampedText::sizeHint() const
-{
-    if (!m_naturalWidth) {
-        const QFontMetrics metrics(font());
-        int natural = 0;
-        for (const QString& paragraph : m_text.split(u'\n'))
-            natural = std::max(natural, metrics.horizontalAdvance(paragraph));
-        m_naturalWidth = natural;
-    }
-    const int width = std::min(*m_naturalWidth + 1, 480);
-    return QSize(width, heightForWidth(width));
-}
-
-QSize ClampedText::minimumSizeHint() const
-{
-    return QSize(40, QFontMetrics(font()).lineSpacing());
-}
-
-void ClampedText::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(textInAppearance(m_color, isDarkAppearance(this)));
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
-    int y = 0;
-    for (const QString& line : shownLines(width())) {
-        painter.drawText(QRect(0, y, width(), metrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += metrics.lineSpacing();
-    }
 }
 
 AdaptiveGrid::AdaptiveGrid(int minimumWidth, std::optional<int> maximumWidth, int spacing, QWidget* parent)
@@ -394,21 +219,6 @@ QSize AreaButton::sizeHint() const
 QSize AreaButton::minimumSizeHint() const
 {
     return layout() ? layout()->minimumSize() : QAbstractButton::minimumSizeHint();
-}
-
-LiveChip::LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size)
-    : m_symbol(std::move(symbol))
-    , m_color(std::move(color))
-    , m_size(size)
-{
-    setFixedSize(int(size), int(size));
-}
-
-void LiveChip::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    IconChip::paint(painter, QRectF(0, 0, m_size, m_size), m_symbol(), m_color());
 }
 
 OfficeEditor::OfficeEditor(

@@ -1,5 +1,5 @@
-// What the office screens share: opening an address, a change saved whole or undone, a clickable
-// area made of other widgets, and the frame of the task, link, information and time entry editors.
+// What the office screens share: a change saved whole or undone, a clickable area made of other
+// widgets, and the frame of the task, link, information and time entry editors.
 #pragma once
 
 #include "UI/EditBaseline.h"
@@ -9,14 +9,11 @@
 #include <QColor>
 #include <QDialog>
 #include <QLayout>
-#include <QUrl>
 #include <functional>
 #include <optional>
 
 class QDateEdit;
 class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
@@ -26,12 +23,6 @@ class EditorToolbar;
 class Entity;
 class PremiumHeader;
 class StoreContext;
-
-// Hands the address to the user's default application for it (the browser for web addresses); when
-// nothing opens it, the failure is shown over the view. Tests replace the opener.
-using AddressOpener = std::function<bool(const QUrl&)>;
-AddressOpener& addressOpener();
-bool openAddress(QWidget* view, const QUrl& url);
 
 // Makes the change and saves; when the save fails the change is undone and the failure shown over the
 // view, so nothing half-done waits for a later save.
@@ -45,55 +36,11 @@ void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globa
 QDateEdit* dayPicker(const QDate& day);
 QDateTimeEdit* momentPicker(const QDateTime& moment);
 
-// Shows the widgets just added to a rebuilt list and lays them out at once, so that no frame is drawn
-// between the former rows going and the new ones arriving.
-void showRebuilt(QLayout* layout);
-
-// Gives a section screen the screen background and returns the column its header and content go in.
-QVBoxLayout* screenColumn(QWidget* screen);
-// A one-line text field without frame, for a field box.
-QLineEdit* plainField(const QString& text, const QString& placeholder);
 // A coloured symbol that acts as a button, without frame, with its help text.
 QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help);
 // The same look given to a button made elsewhere (a subclass that paints its symbol itself).
 QToolButton* styleSymbolButton(
     QToolButton* button, const QString& symbol, const QColor& color, int size, const QString& help);
-
-// A coloured symbol as a label of `size` points.
-QLabel* symbolLabel(const QString& symbol, const QColor& color, int size);
-
-// A text wrapped at the width it is given and cut after `maxLines` lines (0: no limit), the last line
-// ending in "…" when something was cut.
-class ClampedText : public QWidget {
-    Q_OBJECT
-public:
-    ClampedText(
-        const QString& text, const QFont& font, const QColor& color, int maxLines, QWidget* parent = nullptr);
-    QString text() const { return m_text; }
-    void setText(const QString& text);
-    void setColor(const QColor& color);
-    // The lines drawn at that width.
-    QStringList shownLines(int width) const;
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QString m_text;
-    QColor m_color;
-    int m_maxLines;
-    // The lines at the last width asked: a layout asks the same width again and again while it
-    // settles, and each answer shapes the whole text.
-    mutable int m_linesWidth = -1;
-    mutable QStringList m_lines;
-    mutable std::optional<int> m_naturalWidth;
-};
 
 // Widgets in as many columns of at least `minimumWidth` as fit the width (each column at most
 // `maximumWidth` wide when given, the grid then centred), row after row. A layout rather than a widget
@@ -138,21 +85,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { }
-};
-
-// An icon chip whose symbol and colour are read again at each repaint: headers that follow a form.
-class LiveChip : public QWidget {
-    Q_OBJECT
-public:
-    LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::function<QString()> m_symbol;
-    std::function<QColor()> m_color;
-    qreal m_size;
 };
 
 // The sheet of one office record, edited in place: a header with the delete (when offered), save and

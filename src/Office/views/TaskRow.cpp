@@ -6,6 +6,8 @@
 #include "Office/TaskOrdering.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/ClampedText.h"
+#include "UI/DesktopOpening.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"

@@ -7,13 +7,13 @@
 #include "Model/TimeEntry.h"
 #include "Office/TimeListing.h"
 #include "Office/TimeTracking.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TimeEntryEditor.h"
 #include "Parties/ClientDirectory.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
+#include "UI/ClampedText.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
@@ -24,6 +24,7 @@
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
 #include <QApplication>

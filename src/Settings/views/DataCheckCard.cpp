@@ -1,7 +1,7 @@
 #include "Settings/views/DataCheckCard.h"
 
 #include "Foundation/Localization.h"
-#include "Settings/DataCheckReport.h"
+#include "Settings/views/DataCheckReport.h"
 #include "Store/StoreContext.h"
 #include "Store/SyncService.h"
 #include "UI/ButtonStyles.h"

@@ -10,7 +10,6 @@
 #include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankAccountProfile.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/ClientPhotoCard.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"

@@ -15,7 +15,6 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/FileChoosers.h"
@@ -27,6 +26,7 @@
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
 #include "UI/WindowProbe.h"
 #include "UI/WindowSearchField.h"
 

@@ -4,7 +4,6 @@
 #include "Accounting/Export/AccountPlanSections.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreError.h"
 #include "UI/CircleIconButton.h"

@@ -1,6 +1,6 @@
-#include "Settings/DataCheckReport.h"
+#include "Settings/views/DataCheckReport.h"
 
-#include "Data/BackupFile.h"
+#include "Data/views/CountText.h"
 #include "Foundation/Localization.h"
 #include "Model/Schema.h"
 

@@ -1,4 +1,5 @@
-#include "Office/views/OfficeViewSupport.h"
+#include "UI/ClampedText.h"
+
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 

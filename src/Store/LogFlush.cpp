@@ -1,0 +1,136 @@
+#include "Store/LogFlush.h"
+
+#include "Store/StoreConnection.h"
+
+#include <QFileInfo>
+#include <chrono>
+#include <sqlite3.h>
+
+namespace tavolin {
+
+namespace {
+
+// How long after the last save its log is synced to the disk.
+constexpr int flushDelayMilliseconds = 1000;
+
+// A log written back whole is started again from its beginning by the next write, and SQLite syncs
+// the log's new header before that write's pages go in: a wait for the disk, which a busy disk makes
+// long, on the thread that saves. The flush starts it again itself, by a write that changes nothing
+// (the schema's version written again as it stands), so that the window's next save only adds to the
+// log. A save under way meanwhile has started it already: the flush then leaves it.
+void startLogAgain(sqlite3* database)
+{
+    sqlite3_busy_timeout(database, 0);
+    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    const auto version = StoreConnection::singleInteger(database, "PRAGMA user_version");
+    const QByteArray again = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
+    if (!version || !StoreConnection::execute(database, again.constData())
+        || !StoreConnection::execute(database, "COMMIT"))
+        StoreConnection::execute(database, "ROLLBACK");
+}
+
+// A connection of its own to the file that has read it: a connection that has read nothing does not
+// know of the log. Null when the file cannot be opened or read.
+sqlite3* connectionThatRead(const QString& path)
+{
+    sqlite3* database = nullptr;
+    if (StoreConnection::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &database) == SQLITE_OK
+        && StoreConnection::singleInteger(database, "PRAGMA schema_version"))
+        return database;
+    sqlite3_close_v2(database);
+    return nullptr;
+}
+
+} // namespace
+
+LogFlush::LogFlush(const QString& path)
+    : m_path(path)
+    , m_logToBegin(QFileInfo(path + QStringLiteral("-wal")).size() == 0)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(flushDelayMilliseconds);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { flushInBackground(); });
+}
+
+LogFlush::~LogFlush()
+{
+    wait();
+}
+
+// The last connection to close takes the log away, so the first save of a run makes a new one: SQLite
+// then syncs its header, and the folder that now holds it, on the thread that saves. At the first change,
+// which a save follows, a thread of its own begins the log instead, by the same write that changes
+// nothing as after a flush; a store opened and left unchanged stays as it was, to the byte. A save that
+// comes first begins it itself: the thread then finds the file taken and leaves it.
+void LogFlush::beginLogOffThread()
+{
+    m_logToBegin = false;
+    m_logStart = std::thread([path = m_path] {
+        if (sqlite3* database = connectionThatRead(path)) {
+            startLogAgain(database);
+            sqlite3_close_v2(database);
+        }
+    });
+}
+
+void LogFlush::flush(sqlite3* database)
+{
+    m_timer.stop();
+    if (m_flushingOffThread) return; // that one syncs what this one would
+    // A checkpoint syncs the log before it copies it into the file.
+    const int code
+        = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK && code != SQLITE_BUSY)
+        qWarning("store: the log could not be synced: %s", sqlite3_errmsg(database));
+}
+
+void LogFlush::flushInBackground()
+{
+    // A sync waits for the disk, which other programs' writes can keep busy for a good part of a
+    // second: the window's thread never waits for it. One under way may have started before the last
+    // save: the next comes a moment after it.
+    if (m_flushingOffThread) {
+        m_timer.start();
+        return;
+    }
+    flushOffThread();
+}
+
+void LogFlush::flushOffThread()
+{
+    if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
+    m_flushingOffThread = true;
+    m_offThreadFlush = std::thread([this, path = m_path] {
+        if (sqlite3* database = connectionThatRead(path)) {
+            // A reader still on the content of before holds back the pages it may need: again a moment
+            // later, for two seconds at most, so that the window's flush does not find them.
+            bool written = false;
+            for (int attempt = 0; attempt < 40; ++attempt) {
+                int logged = 0;
+                int copied = 0;
+                const int code = sqlite3_wal_checkpoint_v2(
+                    database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+                if (code != SQLITE_OK && code != SQLITE_BUSY) {
+                    qWarning("store: the log could not be synced: %s", sqlite3_errmsg(database));
+                    break;
+                }
+                if (code == SQLITE_OK && copied >= logged) {
+                    written = logged > 0;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (written) startLogAgain(database);
+            sqlite3_close_v2(database);
+        }
+        m_flushingOffThread = false;
+    });
+}
+
+void LogFlush::wait()
+{
+    if (m_logStart.joinable()) m_logStart.join();
+    if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
+}
+
+} // namespace tavolin

@@ -1,0 +1,54 @@
+// The sync of a store file's write-ahead log to the disk, kept off the window's thread: a moment after
+// the last save, at once for a log too large for the window's thread (a restore), and the log begun on
+// a thread of its own at the first change of a run.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+struct sqlite3;
+
+namespace tavolin {
+
+// A save is safe from a crash of the program as soon as it returns (the log mode's NORMAL syncs the
+// log at checkpoints, not at each commit); against a power cut once its log is synced here.
+class LogFlush {
+public:
+    // For the store file at `path`, opened and ready: whether its log is empty tells whether the first
+    // change must begin one.
+    explicit LogFlush(const QString& path);
+    // Waits for the threads under way.
+    ~LogFlush();
+    LogFlush(const LogFlush&) = delete;
+    LogFlush& operator=(const LogFlush&) = delete;
+
+    // An entity is about to change: the first change of a run begins the log off the thread.
+    void changing()
+    {
+        if (m_logToBegin) beginLogOffThread();
+    }
+    // Rows were written: their log is synced a moment after the last such write.
+    void written() { m_timer.start(); }
+    // Syncs the log now through `database` (the context's connection), unless a sync off the thread
+    // runs, which syncs what this one would.
+    void flush(sqlite3* database);
+    // The same on a connection of its own on another thread.
+    void flushOffThread();
+    // Waits for the sync under way and for the log's beginning.
+    void wait();
+
+private:
+    void flushInBackground();
+    void beginLogOffThread();
+
+    QString m_path;
+    QTimer m_timer;
+    std::thread m_offThreadFlush;
+    std::atomic<bool> m_flushingOffThread = false;
+    std::thread m_logStart; // the log begun off the window's thread at the first change
+    bool m_logToBegin = false;
+};
+
+} // namespace tavolin
