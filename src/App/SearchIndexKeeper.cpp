@@ -4,46 +4,25 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/FreedMemory.h"
 #include "Foundation/WorkerPool.h"
+#include "Store/LogFlush.h"
 #include "Store/StoreContext.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QTimeZone>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 #include <limits>
-#include <sys/stat.h>
 
 namespace tavolin {
 
 namespace {
-// What moves with each write to the store file: every commit goes to its write-ahead log first (the
-// file itself changes only when the log is copied into it, which changes nothing a reader sees), and a
-// restore puts another file in its place. Empty for a store held in memory, which only this program
-// writes; none without a context, when nothing tells what changed.
+// What moves with each write to the store file (see LogFlush::fileStamp). Empty for a store held in
+// memory, which only this program writes; none without a context, when nothing tells what changed.
 std::optional<QByteArray> storeFileStamp(const StoreContext* context)
 {
     if (!context) return std::nullopt;
-    const QString path = context->path();
-    if (path == u":memory:") return QByteArray();
-    QByteArray stamp;
-    const QByteArray file = QFile::encodeName(path);
-    for (const QByteArray& name : {file, QByteArray(file + "-wal")}) {
-        struct stat status { };
-        if (::stat(name.constData(), &status) != 0) {
-            stamp += "none;";
-            continue;
-        }
-        stamp
-            += QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
-        if (name.size() > file.size()) {
-            stamp += ':' + QByteArray::number(qint64(status.st_size)) + ':'
-                + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
-                + QByteArray::number(qint64(status.st_mtim.tv_nsec));
-        }
-        stamp += ';';
-    }
-    return stamp;
+    if (context->path() == u":memory:") return QByteArray();
+    return LogFlush::fileStamp(context->path());
 }
 } // namespace
 
@@ -107,6 +86,13 @@ void SearchIndexKeeper::refreshIfChanged()
         return;
     }
     const Basis now = basis();
+    // The program's own starts of the store's log since a basis was noted change the file's stamp alone.
+    if (const StoreContext* context = m_store.storeContext()) {
+        for (Basis* noted : {&m_passBasis, m_readBasis ? &*m_readBasis : nullptr}) {
+            if (noted && noted->storeFile && !noted->storeFile->isEmpty())
+                noted->storeFile = LogFlush::stampPastOwnRestarts(context->path(), *noted->storeFile);
+        }
+    }
     // A pass under way that reads the store as it is now needs no other.
     if (passPending()) {
         if (!m_again && now.storeFile && now == m_passBasis) return;

@@ -2,9 +2,14 @@
 
 #include "Store/StoreConnection.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QMutex>
 #include <chrono>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace tavolin {
 
@@ -12,22 +17,25 @@ namespace {
 
 // How long after the last save its log is synced to the disk.
 constexpr int flushDelayMilliseconds = 1000;
-
-// A log written back whole is started again from its beginning by the next write, and SQLite syncs
-// the log's new header before that write's pages go in: a wait for the disk, which a busy disk makes
-// long, on the thread that saves. The flush starts it again itself, by a write that changes nothing
-// (the schema's version written again as it stands), so that the window's next save only adds to the
-// log. A save under way meanwhile has started it already: the flush then leaves it.
-void startLogAgain(sqlite3* database)
+// A start of the log again by this program: the file's stamp before and after it.
+struct Restart {
+    QByteArray before;
+    QByteArray after;
+};
+// The latest restarts of each store file, oldest first, by whichever of the program's connections made
+// them: the threads note them, the window's thread reads them.
+struct Restarts {
+    QMutex lock;
+    QHash<QString, QList<Restart>> byPath;
+};
+Restarts& restarts()
 {
-    sqlite3_busy_timeout(database, 0);
-    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
-    const auto version = StoreConnection::singleInteger(database, "PRAGMA user_version");
-    const QByteArray again = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
-    if (!version || !StoreConnection::execute(database, again.constData())
-        || !StoreConnection::execute(database, "COMMIT"))
-        StoreConnection::execute(database, "ROLLBACK");
+    static Restarts made;
+    return made;
 }
+// So many restarts are kept of each file: a reader of stamps notes the file anew at each save, and a
+// save comes between two of them.
+constexpr qsizetype restartsKept = 8;
 
 // A connection of its own to the file that has read it: a connection that has read nothing does not
 // know of the log. Null when the file cannot be opened or read.
@@ -65,12 +73,74 @@ LogFlush::~LogFlush()
 void LogFlush::beginLogOffThread()
 {
     m_logToBegin = false;
-    m_logStart = std::thread([path = m_path] {
+    m_logStart = std::thread([this, path = m_path] {
         if (sqlite3* database = connectionThatRead(path)) {
             startLogAgain(database);
             sqlite3_close_v2(database);
         }
     });
+}
+
+// A log written back whole is started again from its beginning by the next write, and SQLite syncs
+// the log's new header before that write's pages go in: a wait for the disk, which a busy disk makes
+// long, on the thread that saves. The flush starts it again itself, by a write that changes nothing
+// (the schema's version written again as it stands), so that the window's next save only adds to the
+// log. A save under way meanwhile has started it already: the flush then leaves it.
+//
+// The write changes the log's stamp as another program's would: it is noted with the stamps before and
+// after, so that a reader of stamps knows it for the program's own. The write lock keeps others from
+// writing between the stamp before and the commit; the data version tells whether one wrote between the
+// commit and the stamp after, which then is not the restart's alone.
+void LogFlush::startLogAgain(sqlite3* database)
+{
+    sqlite3_busy_timeout(database, 0);
+    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    const auto seen = StoreConnection::singleInteger(database, "PRAGMA data_version");
+    Restart restart{fileStamp(m_path), {}};
+    const auto version = StoreConnection::singleInteger(database, "PRAGMA user_version");
+    const QByteArray again = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
+    if (!version || !StoreConnection::execute(database, again.constData())
+        || !StoreConnection::execute(database, "COMMIT")) {
+        StoreConnection::execute(database, "ROLLBACK");
+        return;
+    }
+    restart.after = fileStamp(m_path);
+    if (!seen || StoreConnection::singleInteger(database, "PRAGMA data_version") != seen) return;
+    const QMutexLocker locker(&restarts().lock);
+    QList<Restart>& made = restarts().byPath[m_path];
+    if (made.size() == restartsKept) made.removeFirst();
+    made.append(std::move(restart));
+}
+
+QByteArray LogFlush::fileStamp(const QString& path)
+{
+    QByteArray stamp;
+    const QByteArray file = QFile::encodeName(path);
+    for (const QByteArray& name : {file, QByteArray(file + "-wal")}) {
+        struct stat status { };
+        if (::stat(name.constData(), &status) != 0) {
+            stamp += "none;";
+            continue;
+        }
+        stamp
+            += QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
+        if (name.size() > file.size()) {
+            stamp += ':' + QByteArray::number(qint64(status.st_size)) + ':'
+                + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
+                + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+        }
+        stamp += ';';
+    }
+    return stamp;
+}
+
+QByteArray LogFlush::stampPastOwnRestarts(const QString& path, QByteArray stamp)
+{
+    const QMutexLocker locker(&restarts().lock);
+    for (const Restart& restart : restarts().byPath.value(path)) {
+        if (restart.before == stamp) stamp = restart.after;
+    }
+    return stamp;
 }
 
 void LogFlush::flush(sqlite3* database)

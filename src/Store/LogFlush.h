@@ -3,6 +3,7 @@
 // a thread of its own at the first change of a run.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTimer>
 #include <atomic>
@@ -39,9 +40,19 @@ public:
     // Waits for the sync under way and for the log's beginning.
     void wait();
 
+    // What moves with each write to the store file at `path`: every commit goes to its log first (the
+    // file itself changes only when the log is copied into it, which changes nothing a reader sees), and
+    // a restore puts another file in its place.
+    static QByteArray fileStamp(const QString& path);
+    // `stamp` of the store file at `path` brought past the starts of its log that this program made since
+    // the file had it, which change the stamp and nothing the file holds; as it is when another program
+    // wrote meanwhile.
+    static QByteArray stampPastOwnRestarts(const QString& path, QByteArray stamp);
+
 private:
     void flushInBackground();
     void beginLogOffThread();
+    void startLogAgain(sqlite3* database);
 
     QString m_path;
     QTimer m_timer;

@@ -278,18 +278,23 @@ TEST(SearchIndexKeeper, EachSaveStoresOnlyTheEntriesThatChangedInOneWrite)
         FileSearchIndex(disk.folder.filePath(QStringLiteral("Index/recherche.json"))).items(), index.items());
 }
 
+// The store file of StoreOnDisk opened by the program, with its index kept by the keeper.
+struct KeptStore {
+    StoreOnDisk disk;
+    StoreShellStore store{*StoreContext::open(disk.path())};
+    StoreContext& context = *store.storeContext();
+    FileSearchIndex index{disk.folder.filePath(QStringLiteral("Index/recherche.json"))};
+    MemoryDefaults defaults;
+    SearchIndexKeeper keeper{store, index, defaults, [] { return false; }};
+};
+
 // At each return to the window the store is read again only when what the index shows may have changed:
 // the program's own save of records the index does not show changes nothing, a write by another program
 // to the file and the publication setting do.
 TEST(SearchIndexKeeper, AReturnToTheWindowReadsTheStoreOnlyWhenItMayHaveChanged)
 {
-    StoreOnDisk disk;
-    auto opened = StoreContext::open(disk.path());
-    StoreContext& context = **opened;
-    StoreShellStore store(std::move(*opened));
-    FileSearchIndex index(disk.folder.filePath(QStringLiteral("Index/recherche.json")));
-    MemoryDefaults defaults;
-    SearchIndexKeeper keeper(store, index, defaults, [] { return false; });
+    KeptStore kept;
+    auto& [disk, store, context, index, defaults, keeper] = kept;
     QSignalSpy passes(&keeper, &SearchIndexKeeper::refreshed);
     Client* dupuis
         = context.fetch<Client>([](const Client& c) { return c.name() == u"Atelier Dupuis"; }).first();
@@ -342,6 +347,63 @@ TEST(SearchIndexKeeper, AReturnToTheWindowReadsTheStoreOnlyWhenItMayHaveChanged)
     ASSERT_TRUE(settle(keeper));
     EXPECT_EQ(passes.count(), 5);
     EXPECT_TRUE(descriptionOf(index, client).endsWith(u"contact@dupuis.fr"));
+}
+
+// The program starts its store's log again on a thread of its own at the first change of a run and after
+// each sync of the log, by a write that changes nothing; landing after the keeper noted the file, it is
+// not taken for another program's write. One by another program just before or after it still is.
+TEST(SearchIndexKeeper, TheProgramsOwnRestartOfTheLogIsNotTakenForAnotherProgramsWrite)
+{
+    enum class Other { none, beforeRestart, afterRestart };
+    const struct {
+        const char* name;
+        Other other;
+    } cases[] = {
+        {"the program alone", Other::none},
+        {"another program before the restart", Other::beforeRestart},
+        {"another program after the restart", Other::afterRestart},
+    };
+    for (const auto& scenario : cases) {
+        SCOPED_TRACE(scenario.name);
+        KeptStore kept;
+        auto& [disk, store, context, index, defaults, keeper] = kept;
+        keeper.refreshIfChanged();
+        ASSERT_TRUE(settle(keeper));
+        const auto logBytes = [&] {
+            QFile log(disk.path() + QStringLiteral("-wal"));
+            return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        };
+        const auto otherWrites = [&] {
+            tavolin::testing::Database other(disk.path());
+            ASSERT_TRUE(
+                other.execute(QStringLiteral("UPDATE Client SET city = 'Villeurbanne' WHERE city = 'Lyon'")));
+        };
+
+        // The first change begins the log; the save is synced and the log started again after it.
+        for (int save = 0; save < 2; ++save) {
+            context.create<Expense>(Instant::now(), 1200 + save);
+            ASSERT_TRUE(context.save().has_value());
+            context.waitForFlushOffThread();
+            if (scenario.other == Other::beforeRestart && save == 1) otherWrites();
+            const QByteArray logBefore = logBytes();
+            context.flushOffThread();
+            context.waitForFlushOffThread();
+            ASSERT_NE(logBytes(), logBefore) << "the log was not started again";
+            if (scenario.other == Other::afterRestart && save == 1) otherWrites();
+            keeper.refreshIfChanged();
+            if (scenario.other == Other::none || save == 0) {
+                EXPECT_FALSE(keeper.isBusy()) << "the program's own restart was taken for another's write";
+                continue;
+            }
+            EXPECT_TRUE(keeper.isBusy()) << "another program wrote to the store";
+            ASSERT_TRUE(settle(keeper));
+            Client* dupuis
+                = context.fetch<Client>([](const Client& c) { return c.name() == u"Atelier Dupuis"; })
+                      .first();
+            EXPECT_TRUE(
+                descriptionOf(index, SearchIndex::clientIdentifier(dupuis->id())).endsWith(u"Villeurbanne"));
+        }
+    }
 }
 
 // The lock turned on leaves nothing of the index on disk by the time the window has it again, with no
