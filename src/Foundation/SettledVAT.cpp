@@ -1,5 +1,7 @@
 #include "Foundation/SettledVAT.h"
 
+#include "Foundation/Try.h"
+
 #include <QMap>
 #include <algorithm>
 #include <limits>
@@ -53,10 +55,21 @@ bool fits(__int128 value)
 
 } // namespace
 
-QList<QList<VATPart>> shares(
+std::expected<Piece, MoneyError> piece(const QList<DocumentLine>& lines, const Instant& date)
+{
+    Piece made{date, {}, 0};
+    TRY_ASSIGN(made.parts, vatBreakdown(lines));
+    TRY_ASSIGN(made.totalCents, netTotalCents(lines));
+    for (const VATPart& part : std::as_const(made.parts))
+        TRY_ASSIGN(made.totalCents, checkedAdd(made.totalCents, part.vatCents));
+    return made;
+}
+
+std::expected<QList<QList<VATPart>>, MoneyError> shares(
     const Piece& invoice, const QList<Piece>& creditNotes, const QList<Paid>& payments)
 {
     QList<QList<VATPart>> carried(payments.size());
+    if (invoice.totalCents <= 0) return carried;
     std::vector<qsizetype> order(size_t(payments.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -75,28 +88,21 @@ QList<QList<VATPart>> shares(
         // A credit note of the payment's day comes first: it lowers what that payment settles.
         while (nextCredit < credits.size() && !(payment.date < credits[nextCredit]->date))
             owed.add(*credits[nextCredit++], -1);
+        if (!fits(owed.total)) return std::unexpected(MoneyError::overflow);
         // Nothing owed: no VAT to carry, except a refund of what was credited.
-        if (!fits(owed.total) || owed.total == 0 || (owed.total < 0 && payment.amountCents > 0)) continue;
+        if (owed.total == 0 || (owed.total < 0 && payment.amountCents > 0)) continue;
         const qint64 total = qint64(owed.total);
         QList<VATPart>& parts = carried[index];
-        bool failed = false;
         for (auto rate = owed.byRate.begin(); rate != owed.byRate.end(); ++rate) {
             auto& [base, vat] = rate.value();
-            if (!fits(base) || !fits(vat)) {
-                failed = true;
-                break;
-            }
+            if (!fits(base) || !fits(vat)) return std::unexpected(MoneyError::overflow);
             const auto vatShare = share(payment.amountCents, qint64(vat), total);
             const auto baseShare = share(payment.amountCents, qint64(base), total);
-            if (!vatShare || !baseShare) {
-                failed = true;
-                break;
-            }
+            if (!vatShare || !baseShare) return std::unexpected(MoneyError::overflow);
             base -= *baseShare;
             vat -= *vatShare;
             if (*vatShare != 0) parts.append(VATPart{rate.key(), *baseShare, *vatShare});
         }
-        if (failed) parts.clear();
         owed.total -= payment.amountCents;
     }
     return carried;

@@ -8,6 +8,7 @@
 #include "Foundation/Instant.h"
 
 #include <QList>
+#include <expected>
 
 namespace tavolin::SettledVAT {
 
@@ -18,6 +19,9 @@ struct Piece {
     qint64 totalCents = 0;
 };
 
+// A document's lines as its payments' VAT reads them; the error when they do not add up.
+std::expected<Piece, MoneyError> piece(const QList<DocumentLine>& lines, const Instant& date);
+
 struct Paid {
     Instant date;
     qint64 amountCents = 0;
@@ -25,9 +29,9 @@ struct Paid {
 
 // The VAT parts each payment carries, in the order given (payments of one instant are taken in that
 // order), parts of no VAT left out. While nothing is owed a payment carries no VAT; a refund (a negative
-// amount) carries its share back. Shares are rounded half away from zero; amounts beyond the 64-bit
-// range give no share.
-QList<QList<VATPart>> shares(
+// amount) carries its share back; an invoice whose total is nothing or less has no proportion to share
+// out. Shares are rounded half away from zero; one beyond the 64-bit range is the error.
+std::expected<QList<QList<VATPart>>, MoneyError> shares(
     const Piece& invoice, const QList<Piece>& creditNotes, const QList<Paid>& payments);
 
 } // namespace tavolin::SettledVAT

@@ -12,14 +12,17 @@
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <expected>
 #include <optional>
 #include <utility>
 
-class QKeyEvent;
-class QLabel;
 class QLineEdit;
 
 namespace tavolin {

@@ -240,22 +240,30 @@ QStringList typedState(const QWidget& sheet)
     return state;
 }
 
-TypingGuard::TypingGuard(QDialog& sheet)
+TypingGuard::TypingGuard(QDialog& sheet, std::function<QStringList()> drawn)
     : QObject(&sheet)
     , m_sheet(sheet)
+    , m_drawn(std::move(drawn))
 {
     sheet.installEventFilter(this);
 }
 
 bool TypingGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_sheet && event->type() == QEvent::Show && !m_opened) m_opened = typedState(m_sheet);
+    if (watched == &m_sheet && event->type() == QEvent::Show && !m_opened) m_opened = state();
     return false;
+}
+
+QStringList TypingGuard::state() const
+{
+    QStringList held = typedState(m_sheet);
+    if (m_drawn) held += m_drawn();
+    return held;
 }
 
 bool TypingGuard::typed() const
 {
-    return m_opened && typedState(m_sheet) != *m_opened;
+    return m_opened && state() != *m_opened;
 }
 
 void TypingGuard::close(std::function<void()> close)
@@ -264,10 +272,14 @@ void TypingGuard::close(std::function<void()> close)
         close();
         return;
     }
+    askToDropTyping(m_sheet, std::move(close));
+}
+
+void askToDropTyping(QDialog& sheet, std::function<void()> close)
+{
     const QString name = QStringLiteral("tavolinDropTyping");
-    if (auto* asked = m_sheet.findChild<PremiumAlertModifier*>(name, Qt::FindDirectChildrenOnly))
-        delete asked;
-    PremiumAlertModifier* alert = premiumAlert(&m_sheet, L("Abandonner la saisie ?"),
+    if (auto* asked = sheet.findChild<PremiumAlertModifier*>(name, Qt::FindDirectChildrenOnly)) delete asked;
+    PremiumAlertModifier* alert = premiumAlert(&sheet, L("Abandonner la saisie ?"),
         L("Ce que vous avez saisi dans cette fenêtre sera perdu."), L("Abandonner"), true,
         QStringLiteral("exclamationmark.triangle.fill"), true, std::move(close));
     alert->setObjectName(name);

@@ -38,22 +38,29 @@ void setSheetArea(std::optional<QRect> area);
 // anything was typed since a moment.
 QStringList typedState(const QWidget& sheet);
 
+// Asks over `sheet` whether to drop what was typed in it; runs `close` once the user says so
+// ("Abandonner"), while "Continuer la saisie" keeps the sheet open as it was.
+void askToDropTyping(QDialog& sheet, std::function<void()> close);
+
 // What a sheet whose close drops what it holds (a payment not recorded) keeps of its fields when it
 // first shows, so that its close asks before dropping what was typed since: typing is never lost by a
 // slip of Escape.
 class TypingGuard : public QObject {
 public:
-    explicit TypingGuard(QDialog& sheet);
+    // `drawn`: what the sheet holds besides its fields (a signature drawn), read with them.
+    explicit TypingGuard(QDialog& sheet, std::function<QStringList()> drawn = {});
     bool typed() const;
-    // Runs `close` at once when nothing was typed, else once the user says to drop it ("Abandonner");
-    // "Continuer la saisie" keeps the sheet open as it was.
+    // Runs `close` at once when nothing was typed, else as askToDropTyping does.
     void close(std::function<void()> close);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QStringList state() const;
+
     QDialog& m_sheet;
+    std::function<QStringList()> m_drawn;
     std::optional<QStringList> m_opened;
 };
 

@@ -14,8 +14,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 using namespace tavolin;
 using namespace tavolin::testing::books;

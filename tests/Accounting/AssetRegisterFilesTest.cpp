@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 
 using namespace tavolin;
 using tavolin::testing::plain;

@@ -8,6 +8,9 @@
 #include "PlainSpaces.h"
 #include "TestSupport.h"
 
+#include <QUrl>
+#include <gtest/gtest.h>
+
 using namespace tavolin;
 using tavolin::testing::plain;
 

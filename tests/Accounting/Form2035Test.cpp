@@ -4,6 +4,8 @@
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 using namespace tavolin;
 
 namespace {

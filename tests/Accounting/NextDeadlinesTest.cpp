@@ -10,6 +10,9 @@
 #include "UI/Palette.h"
 
 #include <QApplication>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 using namespace tavolin;
 using tavolin::testing::galleryPath;

@@ -4,6 +4,8 @@
 #include "Foundation/Rules.h"
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 using namespace tavolin;
 
 TEST(StatusGuideSituation, NamesTheStatusItsCeilingsAndItsRegime)

@@ -10,9 +10,14 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 using namespace tavolin;
 using tavolin::testing::galleryPath;

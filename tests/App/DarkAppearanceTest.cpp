@@ -34,13 +34,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 using namespace tavolin;
 using namespace tavolin::testing;

@@ -7,6 +7,7 @@
 #include "Dashboard/DashboardReader.h"
 #include "DashboardTestSupport.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/DocumentLine.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -156,6 +157,24 @@ inline QList<StoreChange> savedReceiptChanges()
                 documentNumbered(context, QStringLiteral("I-2025-0004"))
                     ->setLines({line(2000, 45050, 500, 550)});
                 ASSERT_TRUE(context.save());
+            }},
+        // Its payments' VAT follows what it still owes once the credit note is taken off.
+        {"a partly paid invoice credited in part, then paid",
+            [](StoreContext& context) {
+                Document* invoice = documentNumbered(context, QStringLiteral("I-2025-0004"));
+                auto* note = context.create<Document>(QStringLiteral("creditNote"));
+                note->setStatusRaw(QStringLiteral("issued"));
+                note->setNumber(QStringLiteral("A-2025-0010"));
+                note->setNumberSequence(10);
+                note->setClient(invoice->client());
+                note->setSourceID(invoice->id());
+                note->setIssueDate(at(2025, 4, 20, 9));
+                note->setLines({line(500, 45050, 500, 2000)});
+                note->setVatEnabled(true);
+                const std::optional<qint64> rest = openCents(*invoice, context);
+                ASSERT_TRUE(rest);
+                ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, *rest, at(2025, 5, 2, 10),
+                    PaymentMethod::transfer, QStringLiteral("VIR-80"), std::nullopt, context));
             }},
         {"a payment deleted",
             [](StoreContext& context) {

@@ -5,6 +5,7 @@
 #include "BackupTestData.h"
 #include "Data/BackupService.h"
 #include "Data/views/CountText.h"
+#include "DropTyping.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
@@ -398,4 +399,29 @@ TEST(BackupSheets, ABackupThatCannotBeWrittenToDiskFailsWithItsMessageAndLeavesN
     // The picture once the sheet has laid out the line that appeared, as it is painted.
     QCoreApplication::processEvents();
     save.grab().save(galleryPath(QStringLiteral("backup-save-unwritable.png")));
+}
+
+TEST(BackupSheets, APasswordTypedForAProtectedBackupAsksBeforeEscapeDropsIt)
+{
+    using namespace tavolin::testing;
+    auto context = StoreContext::inMemory();
+    MemoryDefaults defaults;
+    const QByteArray sealed = EncryptedArchive::magic() + QByteArray(64, 'x');
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "nothing typed");
+        RestoreSheet sheet({QUuid::createUuid(), tavolin::testing::chosenFile(sealed),
+                               QStringLiteral("Tavolin sauvegarde.tavolinbackup")},
+            *context, defaults, nullptr);
+        ASSERT_TRUE(showActive(sheet));
+        ASSERT_NE(sheet.passwordField(), nullptr);
+        sheet.passwordField()->setFocus();
+        if (!typed) {
+            pressKey(Qt::Key_Escape);
+            EXPECT_FALSE(asking(sheet));
+            EXPECT_FALSE(sheet.isVisible());
+            continue;
+        }
+        QTest::keyClicks(sheet.passwordField(), QStringLiteral("secret"));
+        expectAskedBeforeDropping(sheet);
+    }
 }

@@ -24,14 +24,17 @@
 #include "UI/SpringValue.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>

@@ -11,14 +11,6 @@ namespace tavolin::Accounting {
 
 namespace {
 
-std::optional<SettledVAT::Piece> vatPiece(const Sale& sale)
-{
-    const auto breakdown = vatBreakdown(sale.lines);
-    const MoneyResult total = totalInclVATCents(sale.lines, true);
-    if (!breakdown || !total) return std::nullopt;
-    return SettledVAT::Piece{sale.date, *breakdown, *total};
-}
-
 // The VAT each receipt of a euro sale with VAT carries, by receipt: its share of what the sale still
 // owed when it came, credit notes taken off, as the VAT return counts it.
 QHash<QUuid, QList<VATPart>> settledVAT(const QList<Sale>& sales, const QList<const Receipt*>& receipts)
@@ -29,20 +21,23 @@ QHash<QUuid, QList<VATPart>> settledVAT(const QList<Sale>& sales, const QList<co
     QHash<QUuid, QList<SettledVAT::Piece>> credits;
     for (const Sale& note : sales) {
         if (!note.isCreditNote || !note.creditedInvoiceID || !note.vatEnabled) continue;
-        if (const auto piece = vatPiece(note)) credits[*note.creditedInvoiceID].append(*piece);
+        if (const auto piece = SettledVAT::piece(note.lines, note.date))
+            credits[*note.creditedInvoiceID].append(*piece);
     }
     QHash<QUuid, QList<VATPart>> carried;
     for (const Sale& sale : sales) {
         const auto paying = bySale.constFind(sale.id);
         if (sale.isCreditNote || sale.isForeign() || !sale.vatEnabled || paying == bySale.cend()) continue;
-        const auto invoice = vatPiece(sale);
+        const auto invoice = SettledVAT::piece(sale.lines, sale.date);
         if (!invoice || invoice->totalCents <= 0) continue;
         QList<SettledVAT::Paid> paid;
         for (const Receipt* receipt : *paying)
             paid.append({receipt->date, receipt->amountCents});
-        const QList<QList<VATPart>> shares = SettledVAT::shares(*invoice, credits.value(sale.id), paid);
+        // Shares beyond the 64-bit range: the receipts are booked as a sale without credit notes is.
+        const auto shares = SettledVAT::shares(*invoice, credits.value(sale.id), paid);
+        if (!shares) continue;
         for (qsizetype index = 0; index < paying->size(); ++index)
-            carried.insert((*paying)[index]->id, shares[index]);
+            carried.insert((*paying)[index]->id, (*shares)[index]);
     }
     return carried;
 }

@@ -46,21 +46,6 @@ RealReceipt RealReceipt::from(const Payment& payment)
     return receipt;
 }
 
-std::optional<SettledVAT::Piece> vatPiece(const QList<DocumentLine>& lines, const Instant& date)
-{
-    const auto vat = DocumentVATParts::of(lines);
-    if (!vat) return std::nullopt;
-    return SettledVAT::Piece{date, vat->parts, vat->totalCents};
-}
-
-QList<QList<VATPart>> paymentsVAT(const SettledVAT::Piece& invoice,
-    const QList<SettledVAT::Piece>& creditNotes, const QList<SettledVAT::Paid>& payments)
-{
-    // A document whose total is nothing or less has no proportion to share out.
-    if (invoice.totalCents <= 0) return QList<QList<VATPart>>(payments.size());
-    return SettledVAT::shares(invoice, creditNotes, payments);
-}
-
 std::optional<DocumentVATParts> DocumentVATParts::of(const QList<DocumentLine>& lines)
 {
     const auto parts = vatBreakdown(lines);
@@ -107,23 +92,22 @@ RealAccountsData RealAccountsData::load(
             byDocument[document].append(data.receipts.size());
         data.receipts.append(RealReceipt::from(*payment));
     }
-    for (auto group = byDocument.cbegin(); group != byDocument.cend(); ++group) {
-        const Document& document = *group.key();
-        const auto invoice = vatPiece(document.lines(), document.issueDate());
-        if (!invoice) continue;
-        QList<SettledVAT::Piece> credits;
-        if (StoreContext* context = document.context()) {
-            for (const Document* note : issuedCreditNotes(document, *context).value_or(QList<Document*>())) {
-                if (!note->vatEnabled()) continue;
-                if (const auto credit = vatPiece(note->lines(), note->issueDate())) credits.append(*credit);
-            }
+    if (!byDocument.isEmpty()) {
+        StoreContext* context = byDocument.cbegin().key()->context();
+        const QList<const Document*> invoices = byDocument.keys();
+        // A store that cannot be read leaves the credit notes out, as a document without any.
+        const QHash<const Document*, QList<Document*>> notes = context
+            ? issuedCreditNotes(invoices, *context).value_or(QHash<const Document*, QList<Document*>>())
+            : QHash<const Document*, QList<Document*>>();
+        for (auto group = byDocument.cbegin(); group != byDocument.cend(); ++group) {
+            QList<SettledVAT::Paid> paid;
+            for (const qsizetype index : group.value())
+                paid.append({data.receipts[index].date, data.receipts[index].amountCents});
+            const auto carried = settledVAT(*group.key(), notes.value(group.key()), paid);
+            if (!carried) continue;
+            for (qsizetype at = 0; at < group.value().size(); ++at)
+                data.receipts[group.value()[at]].vat = (*carried)[at];
         }
-        QList<SettledVAT::Paid> paid;
-        for (const qsizetype index : group.value())
-            paid.append({data.receipts[index].date, data.receipts[index].amountCents});
-        const QList<QList<VATPart>> carried = paymentsVAT(*invoice, credits, paid);
-        for (qsizetype at = 0; at < group.value().size(); ++at)
-            data.receipts[group.value()[at]].vat = carried[at];
     }
     for (const Expense* expense : expenses)
         if (!expense->isUnpaid()) data.expenses.append(RealExpense::from(*expense, assetExpenseIDs));

@@ -10,7 +10,6 @@
 #include "Foundation/LegalForm.h"
 #include "Foundation/PaymentMethod.h"
 #include "Foundation/ReceiptEntry.h"
-#include "Foundation/SettledVAT.h"
 
 #include <QList>
 #include <QSet>
@@ -86,12 +85,6 @@ struct RealAccountsData {
 // parts whose VAT rounds to 0 are dropped. None for a document total of 0 or less.
 QList<VATPart> proratedVAT(
     const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents);
-// A document's lines as the VAT of its payments reads them; none when they do not add up.
-std::optional<SettledVAT::Piece> vatPiece(const QList<DocumentLine>& lines, const Instant& date);
-// The VAT each payment of an invoice carries, its credit notes taken off (SettledVAT), in the order of
-// the payments; none for an invoice whose total is nothing or less.
-QList<QList<VATPart>> paymentsVAT(const SettledVAT::Piece& invoice,
-    const QList<SettledVAT::Piece>& creditNotes, const QList<SettledVAT::Paid>& payments);
 
 namespace VATReturn {
 

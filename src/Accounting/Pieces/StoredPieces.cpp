@@ -6,6 +6,7 @@
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/DocumentLineText.h"
+#include "Foundation/SettledVAT.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
@@ -25,23 +26,17 @@ namespace tavolin {
 
 namespace {
 
-// Each invoice's VAT and total as Registers::documentVAT reads the entity, and where asked its VAT
-// rate by rate as the real regime's receipts read it: lines that cannot be read count as none.
-struct InvoiceVAT {
-    std::expected<Registers::DocumentVAT, MoneyError> vat = Registers::DocumentVAT{};
-    std::optional<DocumentVATParts> parts;
-};
-
-using InvoiceVATs = QHash<qint64, InvoiceVAT>;
+// Each invoice's VAT rate by rate and its total, by document row, as its payments' VAT reads them: lines
+// that cannot be read count as none.
+using InvoiceVATs = QHash<qint64, std::expected<SettledVAT::Piece, MoneyError>>;
+using CreditNotePieces = QHash<QUuid, QList<SettledVAT::Piece>>;
 
 // Decodes the invoices' lines handed to it a few hundred at a time on the decoding threads while the
 // caller reads on, a few batches under way at most: the texts held stay bounded, and the reading never
 // waits for the decoding of what it read before.
 class VATDecoder {
 public:
-    explicit VATDecoder(bool withParts)
-        : m_withParts(withParts)
-    { }
+    VATDecoder() = default;
     ~VATDecoder()
     {
         // A reading that fails midway leaves no thread decoding texts gone with it.
@@ -66,6 +61,7 @@ public:
     }
 
 private:
+    using InvoiceVAT = InvoiceVATs::mapped_type;
     struct Pending {
         QList<StoredDocumentLines> batch;
         QFuture<InvoiceVAT> decoded;
@@ -79,16 +75,12 @@ private:
     {
         if (m_batch.isEmpty()) return;
         if (m_pending.size() == underWay) takeOldest();
-        const bool withParts = m_withParts;
         const QList<StoredDocumentLines> batch = std::exchange(m_batch, {});
-        m_pending.append({batch,
-            QtConcurrent::mapped(decodingPool(), batch, [withParts](const StoredDocumentLines& document) {
-                const auto decoded = DocumentLineText::readAmounts(document.lines);
-                const QList<DocumentLine> lines = decoded ? *decoded : QList<DocumentLine>();
-                InvoiceVAT vat{Registers::documentVAT(lines, true), std::nullopt};
-                if (withParts) vat.parts = DocumentVATParts::of(lines);
-                return vat;
-            })});
+        m_pending.append(
+            {batch, QtConcurrent::mapped(decodingPool(), batch, [](const StoredDocumentLines& document) {
+                 const auto decoded = DocumentLineText::readAmounts(document.lines);
+                 return SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), Instant{});
+             })});
     }
 
     void takeOldest()
@@ -99,16 +91,15 @@ private:
             m_vats.insert(pending.batch[index].row, vats[index]);
     }
 
-    bool m_withParts = false;
     QList<StoredDocumentLines> m_batch;
     QList<Pending> m_pending;
     InvoiceVATs m_vats;
 };
 
 // The same for every document with VAT on that a payment names.
-InvoiceVATs invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
+InvoiceVATs invoiceVATs(StoreReader& reader, bool& failed)
 {
-    VATDecoder decoder(withParts);
+    VATDecoder decoder;
     StoredRows rows(reader,
         "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
     while (rows.next())
@@ -119,9 +110,9 @@ InvoiceVATs invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
 
 // The numbered credit notes with VAT on, by the document they credit, as the VAT of its payments
 // reads them: a few rows, found through their own index.
-std::optional<QHash<QUuid, QList<SettledVAT::Piece>>> creditNotePieces(StoreReader& reader)
+std::optional<CreditNotePieces> creditNotePieces(StoreReader& reader)
 {
-    QHash<QUuid, QList<SettledVAT::Piece>> pieces;
+    CreditNotePieces pieces;
     StoredRows rows(reader,
         "SELECT sourceID, issueDate, lines FROM \"Document\" WHERE kindRaw = 'creditNote' AND number IS "
         "NOT NULL AND sourceID IS NOT NULL AND vatEnabled");
@@ -129,8 +120,10 @@ std::optional<QHash<QUuid, QList<SettledVAT::Piece>>> creditNotePieces(StoreRead
         const auto source = rows.optionalUuid(0);
         const auto decoded = DocumentLineText::readAmounts(rows.bytes(2));
         if (!source) continue;
-        if (const auto piece = vatPiece(decoded ? *decoded : QList<DocumentLine>(), Instant{rows.real(1)}))
-            pieces[*source].append(*piece);
+        // Lines that do not add up take nothing off, as the entities' reading has it.
+        const auto piece
+            = SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), Instant{rows.real(1)});
+        if (piece) pieces[*source].append(*piece);
     }
     if (rows.failed()) return std::nullopt;
     return pieces;
@@ -156,25 +149,54 @@ void readEntry(const StoredRows& rows, ReceiptEntry& entry)
     entry.reference = rows.text(5);
 }
 
-// A receipt's document and its share of the document's VAT (none where VAT is off); a share that
-// cannot be worked out is kept in `failure`.
-void setDocument(StoredReceipt& receipt, const PaidDocument& document, const InvoiceVATs& vats,
-    std::optional<MoneyError>& failure)
+// What a receipt shows of its document.
+void setDocument(StoredReceipt& receipt, const PaidDocument& document)
 {
     receipt.documentRow = document.row;
     receipt.documentID = document.id;
     receipt.documentKind = document.kind;
     receipt.clientRow = document.clientRow;
     receipt.entry.invoiceNumber = document.number.value_or(QString());
-    const auto vat = vats.constFind(document.row);
-    if (vat == vats.cend()) return; // VAT off
-    const MoneyResult share = vat->vat
-        ? Registers::vatShare(receipt.entry.amountCents, vat->vat->vatCents, vat->vat->totalCents)
-        : MoneyResult(std::unexpected(vat->vat.error()));
-    if (share)
-        receipt.entry.vatCents = *share;
-    else
-        failure = share.error();
+}
+
+// The VAT each receipt whose document has VAT on carries, as settledVAT reads it from the entities: the
+// payments of a document taken together in the order given, the document's credit notes dated before
+// each taken off. With `parts`, the same rate by rate for each receipt. The first share that cannot be
+// worked out is the error; the receipts of its document then carry none.
+std::optional<MoneyError> carryVAT(QList<StoredReceipt>& receipts, const InvoiceVATs& vats,
+    const CreditNotePieces& credits, QList<QList<VATPart>>* parts = nullptr)
+{
+    if (parts) *parts = QList<QList<VATPart>>(receipts.size());
+    QHash<qint64, QList<qsizetype>> byDocument;
+    for (qsizetype index = 0; index < receipts.size(); ++index)
+        if (vats.contains(receipts[index].documentRow)) byDocument[receipts[index].documentRow].append(index);
+    std::optional<MoneyError> failure;
+    for (auto group = byDocument.cbegin(); group != byDocument.cend(); ++group) {
+        const auto& invoice = *vats.constFind(group.key());
+        QList<SettledVAT::Paid> paid;
+        for (const qsizetype index : group.value())
+            paid.append({receipts[index].entry.date, receipts[index].entry.amountCents});
+        const QUuid id = receipts[group.value().first()].documentID;
+        const auto carried = invoice
+            ? SettledVAT::shares(*invoice, credits.value(id), paid)
+            : std::expected<QList<QList<VATPart>>, MoneyError>(std::unexpected(invoice.error()));
+        if (!carried) {
+            failure = carried.error();
+            continue;
+        }
+        for (qsizetype at = 0; at < group.value().size(); ++at) {
+            const qsizetype index = group.value()[at];
+            MoneyResult vat = 0;
+            for (const VATPart& part : (*carried)[at])
+                if (vat) vat = checkedAdd(*vat, part.vatCents);
+            if (vat)
+                receipts[index].entry.vatCents = *vat;
+            else
+                failure = vat.error();
+            if (parts) (*parts)[index] = (*carried)[at];
+        }
+    }
+    return failure;
 }
 
 void sortByDate(QList<StoredReceipt>& receipts)
@@ -190,7 +212,7 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
     StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
 {
     bool failed = false;
-    const InvoiceVATs vats = invoiceVATs(reader, realReceipts != nullptr, failed);
+    const InvoiceVATs vats = invoiceVATs(reader, failed);
     if (failed) return std::nullopt;
     StoredRows rows(reader,
         "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
@@ -198,13 +220,7 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
         "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
-    std::optional<MoneyError> failure;
-    // The payments of each document with VAT on, in the file's order: they carry its VAT together.
-    struct Paying {
-        QUuid id;
-        QList<qsizetype> receipts;
-    };
-    QHash<qint64, Paying> paidWithVAT;
+    const qsizetype firstReal = realReceipts ? realReceipts->size() : 0;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
         ReceiptEntry& entry = receipt.entry;
@@ -216,12 +232,6 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
             document = PaidDocument{rows.integer(6), rows.optionalText(7), rows.uuid(10),
                 DocumentFields::kind(rows.text(11)), rows.optionalInteger(12).value_or(0)};
         if (realReceipts) {
-            const auto vat = document ? vats.constFind(document->row) : vats.cend();
-            if (vat != vats.cend() && vat->parts) {
-                auto& group = paidWithVAT[document->row];
-                group.id = document->id;
-                group.receipts.append(realReceipts->size());
-            }
             RealReceipt& real = realReceipts->emplace_back();
             real.date = entry.date;
             real.recordedAt = receipt.createdAt;
@@ -231,22 +241,17 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
             real.amountCents = entry.amountCents;
             real.reference = (document ? document->number : std::nullopt).value_or(entry.reference);
         }
-        if (document) setDocument(receipt, *document, vats, failure);
+        if (document) setDocument(receipt, *document);
     }
     if (rows.failed()) return std::nullopt;
-    if (realReceipts && !paidWithVAT.isEmpty()) {
+    std::optional<MoneyError> failure;
+    if (!vats.isEmpty()) {
         const auto credits = creditNotePieces(reader);
         if (!credits) return std::nullopt;
-        for (auto group = paidWithVAT.cbegin(); group != paidWithVAT.cend(); ++group) {
-            const DocumentVATParts& parts = *vats.value(group.key()).parts;
-            QList<SettledVAT::Paid> paid;
-            for (const qsizetype index : group->receipts)
-                paid.append({(*realReceipts)[index].date, (*realReceipts)[index].amountCents});
-            const QList<QList<VATPart>> carried
-                = paymentsVAT({Instant{}, parts.parts, parts.totalCents}, credits->value(group->id), paid);
-            for (qsizetype at = 0; at < group->receipts.size(); ++at)
-                (*realReceipts)[group->receipts[at]].vat = carried[at];
-        }
+        QList<QList<VATPart>> parts;
+        failure = carryVAT(receipts, vats, *credits, realReceipts ? &parts : nullptr);
+        for (qsizetype index = 0; realReceipts && index < parts.size(); ++index)
+            (*realReceipts)[firstReal + index].vat = std::move(parts[index]);
     }
     if (failure) return std::unexpected(*failure);
     sortByDate(receipts);
@@ -293,24 +298,22 @@ QList<ReceiptEntry> entriesByDate(QList<StoredReceipt>& receipts)
 // The receipts of `payments`, earliest first, their documents found among those the lists read rather
 // than joined in the file, where each payment would read its document's whole record again, lines and
 // frozen parties included. Their client is then the one the lists know (none when its row is gone),
-// and their VAT comes from the lines read in the same pass (`readStoredDocuments`).
-std::expected<QList<ReceiptEntry>, MoneyError> withDocuments(
-    QList<StoredReceipt> payments, const StoredDocuments& documents, const InvoiceVATs& vats)
+// and their VAT comes from the lines read in the same pass (`readStoredDocuments`) and the credit notes.
+std::expected<QList<ReceiptEntry>, MoneyError> withDocuments(QList<StoredReceipt> payments,
+    const StoredDocuments& documents, const InvoiceVATs& vats, const CreditNotePieces& credits)
 {
     QHash<qint64, const ListedDocument*> byRow;
     byRow.reserve(qsizetype(documents.rows.size()));
     for (const ListedDocument& document : documents.rows)
         byRow.insert(document.row, &document);
-    std::optional<MoneyError> failure;
     for (StoredReceipt& receipt : payments) {
         const auto found = receipt.documentRow != 0 ? byRow.constFind(receipt.documentRow) : byRow.cend();
         receipt.documentRow = 0;
         if (found == byRow.cend()) continue;
         const ListedDocument& listed = **found;
-        setDocument(
-            receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow}, vats, failure);
+        setDocument(receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow});
     }
-    if (failure) return std::unexpected(*failure);
+    if (const auto failure = carryVAT(payments, vats, credits)) return std::unexpected(*failure);
     return entriesByDate(payments);
 }
 
@@ -434,11 +437,13 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     // The documents, and the accepted quotes, as of one save.
     reader.begin();
     StoredPieces pieces;
-    VATDecoder decoder(false);
+    VATDecoder decoder;
     std::optional<StoredDocuments> documents = readStoredDocuments(storePath, reader, calendar,
         [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
     if (!documents) return std::nullopt;
     const InvoiceVATs vats = decoder.finish();
+    const std::optional<CreditNotePieces> credits = creditNotePieces(reader);
+    if (!credits) return std::nullopt;
     if (acceptedQuotes) {
         auto quotes = readAcceptedQuotes(reader);
         if (!quotes) return std::nullopt;
@@ -446,7 +451,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     }
     Others read = others.takeResult();
     if (!read.payments || !read.expenses) return std::nullopt;
-    pieces.receipts = withDocuments(std::move(*read.payments), *documents, vats);
+    pieces.receipts = withDocuments(std::move(*read.payments), *documents, vats, *credits);
     pieces.documents = std::move(documents->rows);
     pieces.expenses = std::move(*read.expenses);
     return pieces;

@@ -54,13 +54,14 @@ struct StoredQuote {
 struct StoredSales {
     std::expected<QList<ReceiptEntry>, MoneyError> entries
         = QList<ReceiptEntry>{}; // as `receiptsOf` gives them
-    QList<RealReceipt> receipts; // each payment's share of its invoice's VAT by rate, in the file's order
+    QList<RealReceipt> receipts; // the same VAT rate by rate, in the file's order
 };
 
 struct StoredPieces {
     std::vector<ListedDocument> documents; // as the lists read them, in the file's order
-    // Every receipt, earliest first (same instants in the file's order), with its share of its
-    // invoice's VAT; a share beyond the 64-bit range is the error.
+    // Every receipt, earliest first (same instants in the file's order), with the VAT it carries of
+    // what its invoice still owed, credit notes taken off (settledVAT); a share beyond the 64-bit
+    // range is the error.
     std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry>{};
     QList<StoredExpense> expenses; // in the file's order
     QHash<qint64, StoredQuote> acceptedQuotes; // by document row, when asked for

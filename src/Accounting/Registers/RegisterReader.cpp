@@ -1,5 +1,7 @@
 #include "Accounting/Registers/RegisterReader.h"
 
+#include "Documents/Engine/InvoiceBalance.h"
+#include "Foundation/Try.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
@@ -35,6 +37,19 @@ template <typename Map> void sweep(Map& kept, qsizetype live, quint64 read)
         it = it->second.seen == read ? std::next(it) : kept.erase(it);
 }
 
+// The VAT each of the invoice's payments carries, in the order given.
+std::expected<std::vector<qint64>, MoneyError> invoiceVAT(
+    const Document& invoice, const QList<Document*>& creditNotes, const QList<SettledVAT::Paid>& paid)
+{
+    QList<QList<VATPart>> carried;
+    TRY_ASSIGN(carried, settledVAT(invoice, creditNotes, paid));
+    std::vector<qint64> vat(size_t(paid.size()), 0);
+    for (qsizetype at = 0; at < carried.size(); ++at)
+        for (const VATPart& part : std::as_const(carried[at]))
+            TRY_ASSIGN(vat[size_t(at)], checkedAdd(vat[size_t(at)], part.vatCents));
+    return vat;
+}
+
 } // namespace
 
 std::expected<QList<ReceiptEntry>, MoneyError> RegisterReader::receiptEntries()
@@ -62,14 +77,13 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
     m_documentsRevision = documents;
     const quint64 read = ++m_reads;
 
-    // The VAT of an invoice is worked out once however many payments it received.
-    std::unordered_map<const Document*, std::expected<Registers::DocumentVAT, MoneyError>> vats;
     const QList<Payment*> all = m_context.fetch<Payment>();
     m_receipts.reserve(size_t(all.size()));
-    std::optional<MoneyError> failure;
     // An edit that moves no row changes the list in place; a new, gone or re-dated row sorts it again.
     bool reorders = !m_receiptList || m_receipts.size() != size_t(all.size());
     std::vector<KeptReceipt*> changed;
+    // The payments of each invoice with VAT on, in the store's order: they carry its VAT together.
+    std::unordered_map<const Document*, std::vector<std::pair<const Payment*, KeptReceipt*>>> paying;
     for (Payment* payment : all) {
         const Document* document = payment->document();
         const quint64 documentRevision = document ? document->revision() : 0;
@@ -78,35 +92,64 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
         row.seen = read;
         if (isNew || row.revision != payment->revision() || row.document != document
             || row.documentRevision != documentRevision) {
-            // A flag and a value rather than an optional, which GCC 12 at -O2 takes for uninitialised.
-            const bool hadEntry = row.entry && !isNew;
-            const Instant before = hadEntry ? row.entry->date : Instant{};
+            if (isNew || row.index < 0 || row.entry.date != payment->date()) reorders = true;
             row.revision = payment->revision();
             row.document = document;
             row.documentRevision = documentRevision;
-            std::optional<Registers::DocumentVAT> vat;
-            row.entry = ReceiptEntry{};
-            if (document && document->vatEnabled()) {
-                auto [at, isNewVAT] = vats.try_emplace(document, Registers::DocumentVAT{});
-                if (isNewVAT) at->second = Registers::documentVAT(*document);
-                if (at->second)
-                    vat = *at->second;
-                else
-                    row.entry = std::unexpected(at->second.error());
-            }
-            if (row.entry) row.entry = Registers::receiptEntry(*payment, vat);
-            if (!row.entry || !hadEntry || before != row.entry->date || row.index < 0) reorders = true;
+            row.entry = Registers::receiptEntry(*payment, 0);
+            row.changed = read;
             changed.push_back(&row);
         }
-        if (!row.entry) failure = row.entry.error();
+        if (document && document->vatEnabled()) paying[document].emplace_back(payment, &row);
     }
+
+    std::optional<MoneyError> failure;
+    if (!paying.empty()) {
+        QList<const Document*> invoices;
+        invoices.reserve(qsizetype(paying.size()));
+        for (const auto& [document, rows] : paying)
+            invoices.append(document);
+        // A store that cannot be read leaves the credit notes out, as the VAT return does.
+        const QHash<const Document*, QList<Document*>> notes
+            = issuedCreditNotes(invoices, m_context).value_or(QHash<const Document*, QList<Document*>>());
+        for (const auto& [document, rows] : paying) {
+            const QList<Document*> credits = notes.value(document);
+            std::vector<quint64> stamp{document->revision()};
+            stamp.reserve(1 + 2 * (rows.size() + size_t(credits.size())));
+            for (const auto& [payment, row] : rows)
+                stamp.insert(stamp.end(), {quint64(quintptr(payment)), payment->revision()});
+            for (const Document* note : credits)
+                stamp.insert(stamp.end(), {quint64(quintptr(note)), note->revision()});
+            KeptInvoice& kept = m_invoices[document];
+            kept.seen = read;
+            if (kept.stamp != stamp) {
+                QList<SettledVAT::Paid> paid;
+                paid.reserve(qsizetype(rows.size()));
+                for (const auto& [payment, row] : rows)
+                    paid.append({payment->date(), payment->amountCents()});
+                kept.stamp = std::move(stamp);
+                kept.vatCents = invoiceVAT(*document, credits, paid);
+            }
+            if (!kept.vatCents) {
+                failure = kept.vatCents.error();
+                continue;
+            }
+            for (size_t at = 0; at < rows.size(); ++at) {
+                KeptReceipt& row = *rows[at].second;
+                if (row.entry.vatCents == (*kept.vatCents)[at]) continue;
+                row.entry.vatCents = (*kept.vatCents)[at];
+                if (std::exchange(row.changed, read) != read) changed.push_back(&row);
+            }
+        }
+    }
+    sweep(m_invoices, qsizetype(paying.size()), read);
     if (failure) {
         m_receiptList = std::unexpected(*failure);
         return m_receiptList;
     }
     if (!reorders) {
         for (KeptReceipt* row : changed)
-            (*m_receiptList)[row->index].entry = *row->entry;
+            (*m_receiptList)[row->index].entry = row->entry;
         return m_receiptList;
     }
     sweep(m_receipts, all.size(), read);
@@ -115,7 +158,7 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
     order.reserve(size_t(all.size()));
     for (Payment* payment : all) {
         KeptReceipt& row = m_receipts.find(payment)->second;
-        order.push_back({row.entry->date, {payment, &row}});
+        order.push_back({row.entry.date, {payment, &row}});
     }
     std::stable_sort(
         order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -123,7 +166,7 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
     list.reserve(qsizetype(order.size()));
     for (const auto& [date, row] : order) {
         row.second->index = list.size();
-        list.append({row.first, *row.second->entry});
+        list.append({row.first, row.second->entry});
     }
     m_receiptList = std::move(list);
     return m_receiptList;

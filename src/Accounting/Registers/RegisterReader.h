@@ -10,6 +10,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace tavolin {
 
@@ -67,8 +68,16 @@ private:
         const Document* document = nullptr;
         quint64 documentRevision = 0;
         quint64 seen = 0; // the read that last met it
+        quint64 changed = 0; // the read that last changed its row
         qsizetype index = -1; // its place in the list handed out last
-        std::expected<ReceiptEntry, MoneyError> entry = ReceiptEntry{};
+        ReceiptEntry entry;
+    };
+    // The VAT an invoice's payments carry together, kept for the pieces it was worked out from: the
+    // invoice's revision, then each payment's and each credit note's address and revision.
+    struct KeptInvoice {
+        std::vector<quint64> stamp;
+        quint64 seen = 0;
+        std::expected<std::vector<qint64>, MoneyError> vatCents = std::vector<qint64>{};
     };
     struct KeptExpense {
         quint64 revision = 0;
@@ -78,6 +87,7 @@ private:
 
     StoreContext& m_context;
     std::unordered_map<const Payment*, KeptReceipt> m_receipts;
+    std::unordered_map<const Document*, KeptInvoice> m_invoices;
     std::unordered_map<const Expense*, KeptExpense> m_expenses;
     quint64 m_reads = 0;
     quint64 m_receiptsRevision = ~quint64(0);

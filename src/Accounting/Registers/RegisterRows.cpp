@@ -1,6 +1,6 @@
 #include "Accounting/Registers/RegisterRows.h"
 
-#include "Foundation/DocumentLine.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/Try.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
@@ -30,34 +30,29 @@ MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documen
     return qint64(share);
 }
 
-std::expected<DocumentVAT, MoneyError> documentVAT(const Document& document)
-{
-    return documentVAT(document.lines(), document.vatEnabled());
-}
-
-std::expected<DocumentVAT, MoneyError> documentVAT(const QList<DocumentLine>& lines, bool vatEnabled)
-{
-    // The lines are decoded once: the total is their net amount and, with VAT on, the VAT of each rate.
-    DocumentVAT vat;
-    QList<VATPart> parts;
-    TRY_ASSIGN(parts, vatBreakdown(lines));
-    for (const VATPart& part : parts)
-        TRY_ASSIGN(vat.vatCents, checkedAdd(vat.vatCents, part.vatCents));
-    TRY_ASSIGN(vat.totalCents, netTotalCents(lines));
-    if (vatEnabled) TRY_ASSIGN(vat.totalCents, checkedAdd(vat.totalCents, vat.vatCents));
-    return vat;
-}
-
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment)
 {
-    std::optional<DocumentVAT> vat;
-    if (const Document* document = payment.document(); document && document->vatEnabled())
-        TRY_ASSIGN(vat, documentVAT(*document));
+    const Document* document = payment.document();
+    if (!document || !document->vatEnabled() || !document->context()) return receiptEntry(payment, 0);
+    // The invoice's payments carry its VAT together: this one's share follows what the others left owed.
+    const QList<Payment*> payments = document->payments();
+    QList<SettledVAT::Paid> paid;
+    qsizetype own = -1;
+    for (const Payment* each : payments) {
+        if (each == &payment) own = paid.size();
+        paid.append({each->date(), each->amountCents()});
+    }
+    if (own < 0) return receiptEntry(payment, 0);
+    const auto notes = issuedCreditNotes(*document, *document->context());
+    QList<QList<VATPart>> carried;
+    TRY_ASSIGN(carried, settledVAT(*document, notes.value_or(QList<Document*>()), paid));
+    qint64 vat = 0;
+    for (const VATPart& part : std::as_const(carried[own]))
+        TRY_ASSIGN(vat, checkedAdd(vat, part.vatCents));
     return receiptEntry(payment, vat);
 }
 
-std::expected<ReceiptEntry, MoneyError> receiptEntry(
-    const Payment& payment, const std::optional<DocumentVAT>& vat)
+ReceiptEntry receiptEntry(const Payment& payment, qint64 vatCents)
 {
     ReceiptEntry entry;
     entry.date = payment.date();
@@ -68,7 +63,7 @@ std::expected<ReceiptEntry, MoneyError> receiptEntry(
     entry.reference = payment.reference();
     if (const Document* document = payment.document())
         entry.invoiceNumber = document->number().value_or(QString());
-    if (vat) TRY_ASSIGN(entry.vatCents, vatShare(entry.amountCents, vat->vatCents, vat->totalCents));
+    entry.vatCents = vatCents;
     return entry;
 }
 

@@ -12,8 +12,6 @@
 
 namespace tavolin {
 
-class Document;
-struct DocumentLine;
 class Expense;
 class Payment;
 
@@ -34,22 +32,16 @@ using MonthlyTotals = std::array<qint64, 12>; // January first
 
 namespace Registers {
 
-// The VAT a payment carries: its share of its document's VAT, in proportion of the document's total;
-// 0 without a document, with VAT off, or with a total of 0. Rounded half away from zero.
+// A document's VAT in proportion of an amount: its share of the document's total, rounded half away
+// from zero; 0 for a total of 0.
 MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documentTotalCents);
-// The VAT of every rate of a document and its total, as the share above reads them.
-struct DocumentVAT {
-    qint64 vatCents = 0;
-    qint64 totalCents = 0;
-};
-std::expected<DocumentVAT, MoneyError> documentVAT(const Document& document);
-// The same from lines already read.
-std::expected<DocumentVAT, MoneyError> documentVAT(const QList<DocumentLine>& lines, bool vatEnabled);
 
+// The row of a payment. Its VAT is what it carries where VAT falls due as the money comes in: its share,
+// rate by rate, of what its invoice still owed at its date, the credit notes dated before it taken off
+// (settledVAT); none without a document or with VAT off.
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment);
-// The row of a payment whose document's VAT is already known (none: no document, or VAT off).
-std::expected<ReceiptEntry, MoneyError> receiptEntry(
-    const Payment& payment, const std::optional<DocumentVAT>& vat);
+// The row of a payment whose VAT is already known.
+ReceiptEntry receiptEntry(const Payment& payment, qint64 vatCents);
 ExpenseEntry expenseEntry(const Expense& expense);
 
 // The rows dated inside the interval, earliest first; rows of the same instant keep their order.

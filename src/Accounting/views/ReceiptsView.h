@@ -5,10 +5,10 @@
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterScreens.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
-class QDialog;
 class QLabel;
 class QStackedLayout;
 

@@ -195,6 +195,7 @@ void BackupCenter::setFile(std::optional<BackupFile> file)
 BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_typing(new TypingGuard(*this))
 {
     setWindowTitle(L("Sauvegarde complète"));
     QVBoxLayout* sheet = sheetColumn(this, QSize(sheetWidth, plainHeight));
@@ -375,8 +376,13 @@ void BackupSaveSheet::cancel()
 
 void BackupSaveSheet::reject()
 {
-    cancel();
-    QDialog::reject();
+    // A backup under way stops at once: the password typed is in use already.
+    if (m_working) {
+        cancel();
+        QDialog::reject();
+        return;
+    }
+    m_typing->close([this] { QDialog::reject(); });
 }
 
 void BackupSaveSheet::finish(const Staged& file)
@@ -458,7 +464,13 @@ RestoreSheet::~RestoreSheet()
 
 void RestoreSheet::reject()
 {
-    if (!m_restoring) QDialog::reject();
+    if (m_restoring) return;
+    // A password typed and not yet tried asks first; one in use is gone from the field.
+    if (m_password && !m_password->text().isEmpty() && !m_working) {
+        askToDropTyping(*this, [this] { QDialog::reject(); });
+        return;
+    }
+    QDialog::reject();
 }
 
 void RestoreSheet::rebuild()

@@ -27,6 +27,7 @@ namespace tavolin {
 class AppNavigation;
 class PremiumAlertModifier;
 class StagedFile;
+class TypingGuard;
 class StoreContext;
 class UserDefaults;
 
@@ -80,7 +81,7 @@ public:
     void save();
     // Stops the backup under way; nothing is handed over.
     void cancel();
-    // Closing stops it too.
+    // Closing stops it too; before one, it asks first when a password typed would be lost.
     void reject() override;
     bool isWorking() const { return m_working; }
 
@@ -105,6 +106,7 @@ private:
     void finish(const Staged& file);
 
     StoreContext& m_context;
+    TypingGuard* m_typing;
     bool m_working = false;
     QCheckBox* m_protect;
     QWidget* m_passwordPart;

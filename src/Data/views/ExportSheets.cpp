@@ -83,6 +83,7 @@ CircleIconButton* closeButton(QDialog* sheet)
 EncryptedExportSheet::EncryptedExportSheet(StoreContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_typing(new TypingGuard(*this))
 {
     setWindowTitle(L("Export chiffré"));
     QVBoxLayout* column = sheetColumn(this, QSize(520, 420));
@@ -133,6 +134,16 @@ void EncryptedExportSheet::refresh()
     m_mismatch->setVisible(!m_confirmation->text().isEmpty() && m_confirmation->text() != m_password->text());
     m_button->setText(m_working ? L("Chiffrement…") : L("Chiffrer et enregistrer"));
     m_button->setEnabled(!m_working && canSubmit(m_password->text(), m_confirmation->text()));
+}
+
+void EncryptedExportSheet::reject()
+{
+    // Once the password is in use, closing drops nothing typed.
+    if (m_working) {
+        QDialog::reject();
+        return;
+    }
+    m_typing->close([this] { QDialog::reject(); });
 }
 
 void EncryptedExportSheet::showProgress(int done, int total)
@@ -191,6 +202,7 @@ void EncryptedExportSheet::encrypt()
 DecryptExportSheet::DecryptExportSheet(const QByteArray& archive, QWidget* parent)
     : QDialog(parent)
     , m_archive(archive)
+    , m_typing(new TypingGuard(*this))
 {
     setWindowTitle(L("Ouvrir un export chiffré"));
     QVBoxLayout* column = sheetColumn(this, QSize(520, 300));
@@ -218,6 +230,15 @@ void DecryptExportSheet::refresh()
 {
     m_button->setText(m_working ? L("Déchiffrement…") : L("Déchiffrer et enregistrer"));
     m_button->setEnabled(!m_working && !m_password->text().isEmpty());
+}
+
+void DecryptExportSheet::reject()
+{
+    if (m_working) {
+        QDialog::reject();
+        return;
+    }
+    m_typing->close([this] { QDialog::reject(); });
 }
 
 void DecryptExportSheet::decrypt()

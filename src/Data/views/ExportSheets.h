@@ -13,6 +13,7 @@ class QPushButton;
 namespace tavolin {
 
 class StoreContext;
+class TypingGuard;
 
 class EncryptedExportSheet : public QDialog {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     // Writes the export, then seals it off the interface's thread; the sheet closes and the file is
     // offered for saving, or the error shows in red.
     void encrypt();
+    // Closes, asking first when a password typed would be lost.
+    void reject() override;
 
 Q_SIGNALS:
     void finished(bool succeeded);
@@ -41,6 +44,7 @@ private:
     void showProgress(int done, int total);
 
     StoreContext& m_context;
+    TypingGuard* m_typing;
     QLineEdit* m_password;
     QLineEdit* m_confirmation;
     QLabel* m_mismatch;
@@ -60,6 +64,8 @@ public:
 
     // Opens the file off the interface's thread; the content is offered under a name that says what it is.
     void decrypt();
+    // Closes, asking first when a password typed would be lost.
+    void reject() override;
 
 Q_SIGNALS:
     void finished(bool succeeded);
@@ -68,6 +74,7 @@ private:
     void refresh();
 
     QByteArray m_archive;
+    TypingGuard* m_typing;
     QLineEdit* m_password;
     QLabel* m_error;
     QPushButton* m_button;

@@ -2,6 +2,7 @@
 
 #include "Documents/Engine/DocumentState.h"
 #include "Foundation/DocumentKind.h"
+#include "Foundation/Try.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Store/StoreContext.h"
@@ -17,6 +18,33 @@ std::expected<QList<Document*>, StoreError> issuedCreditNotes(const Document& do
     for (Entity* entity : *found) {
         auto* note = static_cast<Document*>(entity);
         if (kind(*note) == DocumentKind::creditNote && note->number()) notes.append(note);
+    }
+    return notes;
+}
+
+std::expected<QHash<const Document*, QList<Document*>>, StoreError> issuedCreditNotes(
+    const QList<const Document*>& documents, StoreContext& context)
+{
+    QHash<const Document*, QList<Document*>> notes;
+    constexpr qsizetype lookedUpAtMost = 32;
+    if (documents.size() <= lookedUpAtMost && !context.holdsAll(Document::staticKind)) {
+        for (const Document* document : documents) {
+            auto found = issuedCreditNotes(*document, context);
+            if (!found) return std::unexpected(found.error());
+            if (!found->isEmpty()) notes.insert(document, std::move(*found));
+        }
+        return notes;
+    }
+    QHash<QUuid, const Document*> byID;
+    byID.reserve(documents.size());
+    for (const Document* document : documents)
+        byID.insert(document->id(), document);
+    const auto all = context.fetchChecked<Document>();
+    if (!all) return std::unexpected(all.error());
+    for (Document* note : *all) {
+        const std::optional<QUuid> source = note->sourceID();
+        if (!source || kind(*note) != DocumentKind::creditNote || !note->number()) continue;
+        if (const Document* credited = byID.value(*source)) notes[credited].append(note);
     }
     return notes;
 }
@@ -43,6 +71,20 @@ std::optional<qint64> openCents(const Document& invoice, StoreContext& context)
     if (!total || !paid || !credited) return std::nullopt;
     const MoneyResult open = DocumentFields::openCents(*total, *credited, *paid);
     return open ? std::optional(*open) : std::nullopt;
+}
+
+std::expected<QList<QList<VATPart>>, MoneyError> settledVAT(
+    const Document& invoice, const QList<Document*>& creditNotes, const QList<SettledVAT::Paid>& payments)
+{
+    if (!invoice.vatEnabled()) return QList<QList<VATPart>>(payments.size());
+    SettledVAT::Piece owed;
+    TRY_ASSIGN(owed, SettledVAT::piece(invoice.lines(), invoice.issueDate()));
+    QList<SettledVAT::Piece> credits;
+    for (const Document* note : creditNotes) {
+        if (!note->vatEnabled()) continue;
+        if (const auto credit = SettledVAT::piece(note->lines(), note->issueDate())) credits.append(*credit);
+    }
+    return SettledVAT::shares(owed, credits, payments);
 }
 
 std::expected<int, StoreError> settleCreditedInvoices(StoreContext& context)

@@ -292,8 +292,13 @@ void DocumentSubjectsSheet::closeSheet()
 
 void DocumentSubjectsSheet::reject()
 {
-    // Escape and the window's close button close through the sheet's own button: what was typed is saved.
-    closeSheet();
+    // Escape and the window's close button close through the sheet's own button: the subjects edited are
+    // saved; a new one typed but not added asks first.
+    if (m_newSubject->text().trimmed().isEmpty()) {
+        closeSheet();
+        return;
+    }
+    askToDropTyping(*this, [this] { closeSheet(); });
 }
 
 } // namespace tavolin

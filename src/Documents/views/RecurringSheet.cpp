@@ -51,6 +51,7 @@ RecurringSheet::RecurringSheet(
     : QDialog(parent)
     , m_invoice(invoice)
     , m_create(std::move(create))
+    , m_typing(new TypingGuard(*this))
     , m_first(RecurringEntry::nextDate(invoice.issueDate(), m_months).value_or(Instant::now()))
 {
     QVBoxLayout* column = sheetColumn(this, recurringSize);
@@ -91,6 +92,11 @@ RecurringSheet::RecurringSheet(
     // clang-format on
     items->addStretch(1);
     column->addLayout(items, 1);
+}
+
+void RecurringSheet::reject()
+{
+    m_typing->close([this] { QDialog::reject(); });
 }
 
 void RecurringSheet::setMonths(int months)

@@ -21,6 +21,7 @@ class PremiumHeader;
 class PremiumSegmented;
 class RecurringInvoice;
 class StoreContext;
+class TypingGuard;
 
 // Collects the interval in months and the date of the next invoice and hands them to `create`, which
 // stores the template; the sheet stores nothing itself.
@@ -35,12 +36,15 @@ public:
     PremiumSegmented* intervals() const { return m_intervals; }
     QDateEdit* dateField() const { return m_date; }
     CircleIconButton* confirmButton() const { return m_confirm; }
+    // Closes, asking first when a schedule chosen or typed would be lost.
+    void reject() override;
 
 private:
     void setMonths(int months);
 
     Document& m_invoice;
     std::function<void(int months, Instant first)> m_create;
+    TypingGuard* m_typing;
     int m_months = 1;
     Instant m_first;
     PremiumSegmented* m_intervals;

@@ -147,6 +147,12 @@ SignatureSheet::SignatureSheet(const Document& quote, Sign sign, QWidget* parent
     column->addLayout(heading);
     m_pad = new SignaturePad;
     column->addWidget(m_pad);
+    m_typing = new TypingGuard(*this, [pad = m_pad] {
+        qsizetype points = 0;
+        for (const SignatureStroke& stroke : pad->strokes().strokes())
+            points += stroke.size();
+        return QStringList{QString::number(pad->strokes().strokes().size()), QString::number(points)};
+    });
     // clang-format off
     column->addWidget(wrapped(L("Signature électronique simple : son image, le nom du signataire, la date et l'heure figurent sur le devis, qui passe à « accepté »."), 11.5, Palette::secondary()));
     // clang-format on
@@ -162,6 +168,11 @@ void SignatureSheet::refresh()
 {
     m_signButton->setEnabled(SignatureDrawing::canSign(m_signer->text(), m_pad->strokes().strokes()));
     m_clear->setEnabled(!m_pad->strokes().strokes().isEmpty());
+}
+
+void SignatureSheet::reject()
+{
+    m_typing->close([this] { QDialog::reject(); });
 }
 
 void SignatureSheet::confirm()

@@ -15,6 +15,7 @@ namespace tavolin {
 
 class CircleIconButton;
 class Document;
+class TypingGuard;
 
 class SignaturePad : public QWidget {
     Q_OBJECT
@@ -47,11 +48,14 @@ public:
     CircleIconButton* signButton() const { return m_signButton; }
     QPushButton* clearButton() const { return m_clear; }
     void confirm();
+    // Closes, asking first when a name typed or a signature drawn would be lost.
+    void reject() override;
 
 private:
     void refresh();
 
     Sign m_sign;
+    TypingGuard* m_typing;
     SignaturePad* m_pad;
     QLineEdit* m_signer;
     CircleIconButton* m_signButton;

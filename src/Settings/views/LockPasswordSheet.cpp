@@ -92,4 +92,13 @@ void LockPasswordSheet::submit()
     m_lock.setEnabled(m_enable, password);
 }
 
+void LockPasswordSheet::reject()
+{
+    if (m_password->text().isEmpty()) {
+        QDialog::reject();
+        return;
+    }
+    askToDropTyping(*this, [this] { QDialog::reject(); });
+}
+
 } // namespace tavolin

@@ -19,6 +19,8 @@ public:
     QLineEdit* passwordField() const { return m_password; }
     QPushButton* confirmButton() const { return m_confirm; }
     QLabel* errorLabel() const { return m_error; }
+    // Closes, asking first when a password typed would be lost.
+    void reject() override;
 
 private:
     void submit();

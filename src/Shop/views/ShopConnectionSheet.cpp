@@ -91,6 +91,7 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     : QDialog(parent)
     , m_form(new ShopConnectionForm(std::move(connection), isNew, this, transport, secrets))
     , m_done(std::move(done))
+    , m_typing(new TypingGuard(*this))
 {
     QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_form->sheetHeight()));
 
@@ -297,6 +298,11 @@ void ShopConnectionSheet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_form->loadStoredCredentials();
+}
+
+void ShopConnectionSheet::reject()
+{
+    m_typing->close([this] { QDialog::reject(); });
 }
 
 void ShopConnectionSheet::refresh()

@@ -23,6 +23,7 @@ class PremiumHeader;
 class PremiumSegmented;
 class ProgressSpinner;
 class StoreContext;
+class TypingGuard;
 
 class ShopConnectionSheet : public QDialog {
     Q_OBJECT
@@ -56,6 +57,9 @@ public:
     QPushButton* modeLink() const { return m_modeLink; }
     PremiumAlertModifier* removalAlert() const { return m_removal; }
 
+    // Closes, asking first when what was typed would be lost.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -64,6 +68,7 @@ private:
 
     ShopConnectionForm* m_form;
     Done m_done;
+    TypingGuard* m_typing;
     PremiumHeader* m_header;
     CircleIconButton* m_remove = nullptr;
     CircleIconButton* m_save;

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 using namespace tavolin;
 using namespace tavolin::testing;
