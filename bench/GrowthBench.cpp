@@ -1,5 +1,5 @@
 // What a user feels of the program as the business grows: every figure below over the realistic store
-// read from disk, at the scale chosen by TAVOLIN_BENCH_SCALE (1, 2 or 4 times a real business's size;
+// read from disk, at the scale chosen by TAVOLIN_BENCH_SCALE (1, 2, 4 or 8 times a real business's size;
 // each scale writes its own store once, which takes minutes at 4). Run on two cores, as on a modest
 // machine:
 //   TAVOLIN_BENCH_SCALE=1 taskset -c 0,1 build-bench/bench/GrowthBench

@@ -379,8 +379,8 @@ int realisticScale()
     static const int scale = [] {
         const QByteArray chosen = qgetenv("TAVOLIN_BENCH_SCALE");
         const int value = chosen.isEmpty() ? 1 : chosen.toInt();
-        if (value != 1 && value != 2 && value != 4) {
-            std::fprintf(stderr, "TAVOLIN_BENCH_SCALE must be 1, 2 or 4\n");
+        if (value != 1 && value != 2 && value != 4 && value != 8) {
+            std::fprintf(stderr, "TAVOLIN_BENCH_SCALE must be 1, 2, 4 or 8\n");
             std::abort();
         }
         return value;

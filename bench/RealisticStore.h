@@ -1,7 +1,7 @@
 // A store at the size of a real business, written once to disk by a deterministic generator: 5,000
 // clients, 10,000 quotes, invoices and credit notes of 10 lines with their frozen client and company
 // copies, 20,000 payments and 20,000 expenses. Benchmarks open it from disk as the program does.
-// TAVOLIN_BENCH_SCALE=2 or 4 multiplies every count (a business that has grown, or kept years more);
+// TAVOLIN_BENCH_SCALE=2, 4 or 8 multiplies every count (a business that has grown, or kept years more);
 // each scale has a store file of its own, generated the same way every time.
 #pragma once
 
@@ -22,7 +22,7 @@ class StoreContext;
 
 namespace tavolin::bench {
 
-// The multiple of the real business's size chosen by $TAVOLIN_BENCH_SCALE: 1 (unset), 2 or 4.
+// The multiple of the real business's size chosen by $TAVOLIN_BENCH_SCALE: 1 (unset), 2, 4 or 8.
 int realisticScale();
 
 struct RealisticSize {

@@ -4,6 +4,7 @@
 #include "Accounting/Registers/RegisterReader.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/FreedMemory.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -233,7 +234,9 @@ void DashboardReader::wait()
 void DashboardReader::finished()
 {
     if (!m_job) return;
-    const Result result = m_job->result();
+    // Taken out of the watcher: figures dropped for newer ones are freed on a worker, not with the
+    // watcher on the window's thread.
+    Result result = m_job->future().takeResult();
     m_job->deleteLater();
     m_job = nullptr;
     if (!result) {
@@ -244,10 +247,11 @@ void DashboardReader::finished()
     }
     if (m_working != stamp(m_now, m_calendar)) {
         ++m_dropped;
+        releaseOffThread(std::move(result));
         request(m_now, m_calendar);
         return;
     }
-    m_snapshot = result;
+    m_snapshot = std::move(result);
     m_shown = m_working;
     Q_EMIT ready();
 }

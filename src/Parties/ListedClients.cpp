@@ -269,8 +269,12 @@ void ListedClientReader::take(FileList list)
     m_fileEntries = std::move(list.entries);
     m_ordered.clear();
     m_ordered.reserve(qsizetype(list.order.size()));
-    for (const quint32 index : list.order)
+    m_fileOrder.clear();
+    m_fileOrder.reserve(list.order.size());
+    for (const quint32 index : list.order) {
         m_ordered.append(&m_fileEntries[index].listed);
+        m_fileOrder.push_back(&m_fileEntries[index]);
+    }
     m_fileRows.clear();
 }
 
@@ -351,29 +355,43 @@ void ListedClientReader::order(std::vector<const Kept*>& entries)
         m_ordered.append(&entry->listed);
 }
 
-std::vector<const ListedClientReader::Kept*> ListedClientReader::ordered(std::vector<const Kept*>& entries)
-{
-    // Most names differ within their keys' first bytes: those are compared as one number, ties by the
-    // whole key, then in the order given (a stable sort).
-    struct Item {
-        quint64 prefix;
-        const Kept* entry;
-        quint32 at;
-    };
-    std::vector<Item> items;
-    items.reserve(entries.size());
-    for (const Kept* entry : entries) {
-        quint64 prefix = 0;
+namespace {
+
+// An entry where the list's order puts it: by its name's key, then where it is given (a stable sort).
+// Most names differ within their keys' first bytes: those are compared as one number, ties by the
+// whole key.
+template <typename Entry> struct Placed {
+    quint64 prefix;
+    const Entry* entry;
+    quint32 at;
+
+    Placed(const Entry* entry, quint32 at)
+        : prefix(0)
+        , entry(entry)
+        , at(at)
+    {
         const QByteArray& key = entry->sortKey;
         for (qsizetype index = 0; index < 8; ++index)
             prefix = prefix << 8 | (index < key.size() ? quint8(key[index]) : 0);
-        items.push_back(Item{prefix, entry, quint32(items.size())});
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        if (const int order = a.entry->sortKey.compare(b.entry->sortKey)) return order < 0;
-        return a.at < b.at;
-    });
+    bool operator<(const Placed& other) const
+    {
+        if (prefix != other.prefix) return prefix < other.prefix;
+        if (const int order = entry->sortKey.compare(other.entry->sortKey)) return order < 0;
+        return at < other.at;
+    }
+};
+
+} // namespace
+
+std::vector<const ListedClientReader::Kept*> ListedClientReader::ordered(std::vector<const Kept*>& entries)
+{
+    using Item = Placed<Kept>;
+    std::vector<Item> items;
+    items.reserve(entries.size());
+    for (const Kept* entry : entries)
+        items.emplace_back(entry, quint32(items.size()));
+    std::sort(items.begin(), items.end());
     std::vector<const Kept*> result;
     result.reserve(items.size());
     for (const Item& item : items)
@@ -389,6 +407,7 @@ const ListedClients& ListedClientReader::read()
         m_kept.clear();
         m_fileRows.clear();
         m_fileEntries.clear();
+        m_fileOrder.clear();
         m_file.reset();
         m_documentsRevision = ~quint64(0);
     }
@@ -468,6 +487,7 @@ void ListedClientReader::takeHeld(const NameCollation& collation)
     }
     // Clients that went since leave their kept entries.
     std::erase_if(m_kept, [&held](const auto& entry) { return !held.contains(entry.first); });
+    if (placeAmongFileEntries(replacing, added)) return;
     // In the file's order with those made here after them, as the context would list them.
     std::vector<const Kept*> entries;
     entries.reserve(m_fileEntries.size() + added.size());
@@ -480,6 +500,56 @@ void ListedClientReader::takeHeld(const NameCollation& collation)
     }
     entries.insert(entries.end(), added.begin(), added.end());
     order(entries);
+}
+
+bool ListedClientReader::placeAmongFileEntries(
+    const std::unordered_map<qint64, const Kept*>& held, const std::vector<const Kept*>& added)
+{
+    // Past a few hundred, sorting them all costs less than placing each.
+    constexpr size_t placedAlone = 256;
+    if (m_fileOrder.size() != m_fileEntries.size() || held.size() + added.size() > placedAlone) return false;
+    using Item = Placed<Kept>;
+    const Kept* file = m_fileEntries.data();
+    const auto at = [file](const Kept* entry) { return quint32(entry - file); };
+    const auto positionOf = [this](const Item& item) {
+        return std::lower_bound(m_fileOrder.begin(), m_fileOrder.end(), item,
+                   [this](const Kept* entry, const Item& wanted) {
+                       return Item(entry, quint32(entry - m_fileEntries.data())) < wanted;
+                   })
+            - m_fileOrder.begin();
+    };
+    // The rows the held clients replace leave their places; each held client, ordered as if it stood
+    // where its row stands in the file (a client made here after the file's), goes where it sorts.
+    std::vector<qsizetype> left;
+    std::vector<Item> placed;
+    for (const auto& [row, entry] : held) {
+        const Kept* replaced = m_fileRows.at(row);
+        left.push_back(positionOf(Item(replaced, at(replaced))));
+        if (entry) placed.emplace_back(entry, at(replaced));
+    }
+    for (size_t index = 0; index < added.size(); ++index)
+        placed.emplace_back(added[index], quint32(m_fileEntries.size() + index));
+    std::sort(left.begin(), left.end());
+    std::sort(placed.begin(), placed.end());
+    std::vector<qsizetype> places;
+    places.reserve(placed.size());
+    for (const Item& item : placed)
+        places.push_back(positionOf(item));
+    m_ordered.clear();
+    m_ordered.reserve(qsizetype(m_fileOrder.size() - left.size() + placed.size()));
+    auto leaving = left.begin();
+    size_t next = 0;
+    for (qsizetype position = 0; position <= qsizetype(m_fileOrder.size()); ++position) {
+        for (; next < placed.size() && places[next] == position; ++next)
+            m_ordered.append(&placed[next].entry->listed);
+        if (position == qsizetype(m_fileOrder.size())) break;
+        if (leaving != left.end() && *leaving == position) {
+            ++leaving;
+            continue;
+        }
+        m_ordered.append(&m_fileOrder[size_t(position)]->listed);
+    }
+    return true;
 }
 
 void ListedClientReader::readEntities(const NameCollation& collation, bool languageChanged)
@@ -515,6 +585,7 @@ void ListedClientReader::readEntities(const NameCollation& collation, bool langu
     // Entries of the file not taken by now belong to clients that changed or went.
     m_fileRows.clear();
     m_fileEntries.clear();
+    m_fileOrder.clear();
     if (qsizetype(m_kept.size()) != clients.size()) {
         // Clients that went (deleted, or taken back by a rollback) leave the kept ones.
         const QSet<const Client*> present(clients.cbegin(), clients.cend());

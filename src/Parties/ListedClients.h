@@ -120,6 +120,11 @@ private:
     void readEntities(const NameCollation& collation, bool languageChanged);
     void order(std::vector<const Kept*>& entries);
     static std::vector<const Kept*> ordered(std::vector<const Kept*>& entries);
+    // The file's entries in their order with `held` in the places of the rows they replace (none:
+    // removed) and `added` after them, each placed where the whole order puts it, without sorting
+    // every entry again; false when that order is not kept.
+    bool placeAmongFileEntries(
+        const std::unordered_map<qint64, const Kept*>& held, const std::vector<const Kept*>& added);
     // Takes a file list's entries and their order.
     void take(FileList list);
     void countDocuments();
@@ -130,6 +135,7 @@ private:
     // Entries read from the file, in its order, until the context holds the clients; by stored row
     // once the entities come.
     std::vector<Kept> m_fileEntries;
+    std::vector<const Kept*> m_fileOrder; // the file's entries alone, in the list's order
     std::unordered_map<qint64, Kept*> m_fileRows;
     bool m_fileRead = false;
     bool m_fileFailed = false; // the context reads them instead

@@ -89,13 +89,17 @@ private:
     void finished()
     {
         if (!m_job) return;
-        Read read = m_job->result();
+        // Taken out of the watcher: a value read for a store that moved on meanwhile, thousands of
+        // rows, is freed on a worker rather than with the watcher on the window's thread.
+        Read read = m_job->future().takeResult();
         m_job->deleteLater();
         m_job = nullptr;
         if (!read)
             m_fileUnreadable = true;
         else if (m_working == m_sources.stamp())
             take(std::move(*read), m_working);
+        else
+            releaseOffThread(std::move(*read));
         m_ready();
     }
 

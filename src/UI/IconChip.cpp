@@ -1,6 +1,7 @@
 #include "UI/IconChip.h"
 
 #include "UI/Drawing.h"
+#include "UI/KeptPictures.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
@@ -26,7 +27,9 @@ void IconChip::setSystemName(const QString& systemName)
     update();
 }
 
-void IconChip::paint(QPainter& painter, const QRectF& rect, const QString& systemName, const QColor& color)
+namespace {
+
+void paintChip(QPainter& painter, const QRectF& rect, const QString& systemName, const QColor& color)
 {
     const qreal size = qMin(rect.width(), rect.height());
     painter.save();
@@ -36,6 +39,15 @@ void IconChip::paint(QPainter& painter, const QRectF& rect, const QString& syste
     paintSymbol(painter, QRectF(rect.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
         systemName, Qt::white, true);
     painter.restore();
+}
+
+} // namespace
+
+void IconChip::paint(QPainter& painter, const QRectF& rect, const QString& systemName, const QColor& color)
+{
+    paintKept(painter, rect, QStringLiteral("chip/%1/%2").arg(systemName).arg(color.rgba()),
+        [&systemName, &color](
+            QPainter& into, const QRectF& place) { paintChip(into, place, systemName, color); });
 }
 
 void IconChip::paintEvent(QPaintEvent*)

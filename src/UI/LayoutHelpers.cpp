@@ -5,6 +5,7 @@
 #include "UI/Environment.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QResizeEvent>
@@ -55,6 +56,17 @@ void layOutDown(QWidget& widget)
         auto* inner = qobject_cast<QWidget*>(child);
         if (inner && !inner->isWindow() && !inner->isHidden()) layOutDown(*inner);
     }
+}
+
+void layOutScrolledColumn(QScrollArea& scroller, QWidget* changed)
+{
+    QWidget* column = scroller.widget();
+    if (!column) return;
+    for (QWidget* level = changed; level && level != column; level = level->parentWidget())
+        level->updateGeometry();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&scroller, &request);
+    layOutDown(*column);
 }
 
 void retireItems(QLayout* layout)

@@ -24,6 +24,12 @@ void showRebuilt(QLayout* layout);
 
 // Each layout under `widget` places its children at the size its widget now has, from the top down.
 void layOutDown(QWidget& widget);
+// Lays a scrolled column out at once from the top down, after pieces were put into it (a turn's
+// card, a row): their heights reach the column from `changed` up, the scroll area gives the column its
+// new height, and each layout below places its children in the room it now has. Left to the layout
+// requests posted, each level would be laid out bottom up, in the height its parent had before, and a
+// frame painted meanwhile would show the column's cards squeezed.
+void layOutScrolledColumn(QScrollArea& scroller, QWidget* changed = nullptr);
 
 // The scroll area and its content (call it after setWidget()) show what lies behind them. Fills are
 // turned off rather than made transparent by a style sheet: a style sheet fixes the palette of the

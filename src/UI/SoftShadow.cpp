@@ -156,11 +156,12 @@ void paintNine(QPainter& painter, const QRectF& shape, const SurfaceLook& look)
         paintFrame(painter, target, picture);
         return;
     }
-    // A surface without a shadow is its fill in the middle (the border lies within the corners):
-    // filled, not stretched from the picture.
+    // A surface without a shadow, or an opaque one over its shadow, is its fill in the middle (the
+    // border and the rounded corners lie within the corners): filled, not stretched from the picture,
+    // which for a list's cards cost most of their painting.
     const QRect middle = target.adjusted(picture.corner, picture.corner, -picture.corner, -picture.corner);
-    if (look.shadow.alpha() == 0 && look.fill.alpha() > 0 && picture.corner >= std::ceil(look.borderWidth)
-        && !middle.isEmpty()) {
+    const bool middleIsFill = look.fill.alpha() == 255 || (look.shadow.alpha() == 0 && look.fill.alpha() > 0);
+    if (middleIsFill && picture.corner - picture.margin >= std::ceil(look.borderWidth) && !middle.isEmpty()) {
         paintFrame(painter, target, picture);
         painter.fillRect(middle, look.fill);
         return;

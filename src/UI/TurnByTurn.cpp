@@ -11,18 +11,46 @@ namespace tavolin {
 
 namespace {
 
-struct Piece {
-    QPointer<QObject> owner;
-    std::function<void()> run;
+// A turn's entry in the line: the piece of that serial of its screen's line, unless run or dropped
+// since.
+struct Entry {
+    std::weak_ptr<TurnByTurn::Line> line;
+    quint64 serial = 0;
 };
 
-QList<Piece>& waiting()
+QList<Entry>& entries()
 {
-    static QList<Piece> pieces;
-    return pieces;
+    static QList<Entry> line;
+    return line;
 }
 
-// One timer for every piece: it runs the first one waiting, then falls due again for the next.
+} // namespace
+
+struct TurnByTurn::Line {
+    struct Piece {
+        quint64 serial;
+        std::function<void()> run;
+    };
+    QList<Piece> pieces;
+    quint64 nextSerial = 0;
+
+    // Runs the line's first piece if it is the one of that serial (else it already ran or was dropped).
+    bool runIfFirst(quint64 serial)
+    {
+        if (pieces.isEmpty() || pieces.first().serial != serial) return false;
+        // Taken out first: the piece may plan more, drop the line or end the screen that holds it.
+        const std::function<void()> piece = pieces.takeFirst().run;
+        piece();
+        return true;
+    }
+};
+
+namespace {
+
+// One timer for every line: it runs the first piece waiting, then falls due again for the next. A
+// timer rather than a call queued after the events: those come one after the other without the
+// timers in between, and a turn would run into the next; a timer also waits for the paint that the
+// turn before asked for.
 QTimer& turns()
 {
     static QPointer<QTimer> timer;
@@ -31,13 +59,12 @@ QTimer& turns()
         timer->setSingleShot(true);
         timer->setInterval(1);
         QObject::connect(timer, &QTimer::timeout, [] {
-            while (!waiting().isEmpty()) {
-                const Piece piece = waiting().takeFirst();
-                if (!piece.owner) continue;
-                piece.run();
-                break;
+            while (!entries().isEmpty()) {
+                const Entry entry = entries().takeFirst();
+                const std::shared_ptr<TurnByTurn::Line> line = entry.line.lock();
+                if (line && line->runIfFirst(entry.serial)) break;
             }
-            if (!waiting().isEmpty()) turns().start();
+            if (!entries().isEmpty()) turns().start();
         });
     }
     return *timer;
@@ -149,11 +176,38 @@ void paintAfterTheLayoutTurn(QWidget& inside)
     const std::shared_ptr<void> givenBack = holdPainting(inside);
 }
 
-void inALaterTurn(QObject& owner, std::function<void()> piece)
+TurnByTurn::TurnByTurn()
+    : m_line(std::make_shared<Line>())
+{ }
+
+TurnByTurn::~TurnByTurn() = default;
+
+void TurnByTurn::later(std::function<void()> piece)
 {
-    waiting().append(Piece{&owner, std::move(piece)});
+    const quint64 serial = m_line->nextSerial++;
+    m_line->pieces.append(Line::Piece{serial, std::move(piece)});
+    entries().append(Entry{m_line, serial});
     QTimer& timer = turns();
     if (!timer.isActive()) timer.start();
+}
+
+bool TurnByTurn::waiting() const
+{
+    return !m_line->pieces.isEmpty();
+}
+
+void TurnByTurn::drop()
+{
+    // Their entries stay in the line until their turn, and then pass it on.
+    m_line->pieces.clear();
+}
+
+void TurnByTurn::runAll()
+{
+    // Kept alive by the call: a piece may end the screen that holds the line.
+    const std::shared_ptr<Line> line = m_line;
+    while (!line->pieces.isEmpty())
+        line->runIfFirst(line->pieces.first().serial);
 }
 
 } // namespace tavolin

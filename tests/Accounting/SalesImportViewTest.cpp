@@ -180,7 +180,10 @@ TEST(SalesImportScreen, TheOnlineReceiptsReadFromTheFileAreTheStoresOwnAndFollow
     stripe->setLabel(QStringLiteral("Versement Stripe po_1 (corrigé)"));
     payment(context, 10, 1500, "appStore", "appStoreImport", "Ventes App Store — avoir");
     ASSERT_TRUE(context.save());
+    // Saved, the store's file holds them as they are: the list is read from it again on a worker.
     QApplication::processEvents();
+    EXPECT_TRUE(view->readingList());
+    waitForTheList(*view);
     EXPECT_EQ(view->listedRows(), 4);
     EXPECT_EQ(labels(SalesImportView::listedSales(context)),
         QStringList(

@@ -132,6 +132,10 @@ TEST_F(ListFixture, RowsAreFilteredAndOrderedDraftsFirst)
         {{std::nullopt, 2025, std::nullopt, {}}, {QStringLiteral("F-2025-0009")}},
         {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("atelier")},
             {QStringLiteral("F-2026-0002"), QStringLiteral("F-2025-0009")}},
+        {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("NORD")},
+            {QStringLiteral("F-2026-0002"), QStringLiteral("F-2025-0009")}},
+        // A search never runs from the client's name into the number.
+        {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("nordf-2026")}, {}},
         {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("ete")}, {}}, // accents count
         {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("ÉTÉ")}, {QStringLiteral("F-2026-0003")}},
         {{DocumentStatus::paid, 2026, std::nullopt, QStringLiteral("2026")}, {QStringLiteral("F-2026-0003")}},

@@ -3,6 +3,7 @@
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/views/DocumentDetailView.h"
+#include "Documents/views/DocumentRows.h"
 #include "Documents/views/IssuedContent.h"
 #include "Documents/views/SendMailSheet.h"
 #include "Foundation/AppLanguage.h"
@@ -12,6 +13,7 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Payment.h"
+#include "Parties/views/CardList.h"
 #include "Settling.h"
 #include "Store/StoreContext.h"
 #include "StoreFile.h"
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace tavolin;
 using tavolin::testing::galleryFolder;
@@ -150,8 +153,24 @@ QStringList pillsOf(const DocumentsView& view)
     return pills;
 }
 
-// What a list shows, as a user reads it: the header, the pills, the menus, and each row built so far,
-// top to bottom.
+// The rows' cards as drawn at the list's width: client|amount|details|subject|status.
+QStringList rowsShown(DocumentsView& view)
+{
+    QStringList rows;
+    CardListView* list = view.list();
+    if (!list->isVisible()) return rows;
+    const auto* delegate = static_cast<const DocumentRowDelegate*>(list->itemDelegate());
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const DocumentCard card = delegate->cardOf(list->model()->index(row, 0));
+        QStringList texts;
+        for (const DocumentCard::Text* part : {&card.client, &card.amount, &card.details, &card.title})
+            if (!part->shown.isEmpty()) texts << part->shown;
+        rows << texts.join(u'|') + u'|' + card.pillText;
+    }
+    return rows;
+}
+
+// What a list shows, as a user reads it: the header, the pills, the menus, and each row top to bottom.
 QStringList shownBy(DocumentsView& view)
 {
     QCoreApplication::processEvents();
@@ -159,19 +178,7 @@ QStringList shownBy(DocumentsView& view)
     shown << pillsOf(view);
     for (const PremiumPicker* menu : view.menus())
         shown << menu->label();
-    QList<StatusPill*> statuses;
-    for (StatusPill* pill : view.findChildren<StatusPill*>())
-        if (pill->isVisible() && !(view.detailView() && view.detailView()->isAncestorOf(pill)))
-            statuses << pill;
-    std::sort(statuses.begin(), statuses.end(), [](const QWidget* a, const QWidget* b) {
-        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
-    });
-    for (const StatusPill* pill : std::as_const(statuses)) {
-        QStringList row;
-        for (const QLabel* label : pill->parentWidget()->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) row << label->text();
-        shown << row.join(u'|') + u'|' + pill->text();
-    }
+    shown << rowsShown(view);
     return shown;
 }
 
@@ -350,6 +357,38 @@ TEST(DocumentsView, ReadsAStoreFileOnAWorkerAndFillsInOnceItIsIn)
     }
 }
 
+// A screen reader reads a row as its client, number, amount and status: two documents of one client
+// are told apart by their numbers.
+TEST(DocumentsView, ARowReadsAsItsClientNumberAmountAndStatus)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0001"), day(2026, 2, 3), 120000);
+    addInvoice(*store, nord, "invoice", "paid", QStringLiteral("F-2026-0002"), day(2026, 2, 9), 45000);
+    ASSERT_TRUE(store->save());
+    DocumentsView view(DocumentKind::invoice, *store);
+    view.resize(1000, 640);
+    view.show();
+    ASSERT_EQ(view.rows().size(), 2);
+    QCoreApplication::processEvents();
+    const QAbstractItemModel& model = *view.list()->model();
+    QStringList read;
+    for (int row = 0; row < model.rowCount(); ++row)
+        read << model.data(model.index(row, 0), Qt::AccessibleTextRole).toString();
+    read.sort();
+    ASSERT_EQ(read.size(), 2);
+    for (const auto& [text, number, other, status] :
+        {std::tuple{read[0], "F-2026-0001", "F-2026-0002", "Validée"},
+            {read[1], "F-2026-0002", "F-2026-0001", "Payée"}}) {
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Atelier Nord, %1, ").arg(QLatin1String(number))))
+            << qPrintable(text);
+        EXPECT_FALSE(text.contains(QLatin1String(other))) << qPrintable(text);
+        EXPECT_TRUE(text.endsWith(QStringLiteral(", %1").arg(QString::fromUtf8(status)))) << qPrintable(text);
+    }
+}
+
 // On a dark desktop the rows' cards turn dark: their client, amount and details must turn light with them.
 TEST(DocumentsView, RowsAreReadableInTheDarkAppearance)
 {
@@ -370,16 +409,23 @@ TEST(DocumentsView, RowsAreReadableInTheDarkAppearance)
         view.resize(1000, 640);
         view.show();
         ASSERT_EQ(view.rows().size(), 1);
-        int checked = 0;
-        for (QLabel* label : view.findChildren<QLabel*>()) {
-            const QString text = label->text();
-            if (text != u"Atelier Nord" && text != u"Refonte du site" && !text.startsWith(u"F-2026-0001")
-                && (!text.endsWith(u"€") || text.contains(u"·")))
-                continue;
-            EXPECT_GT(label->palette().color(QPalette::WindowText).lightnessF(), 0.5) << qPrintable(text);
-            ++checked;
+        QCoreApplication::processEvents();
+        // The client, the amount, the number with its date and the subject, as the card draws them:
+        // each place holds light ink.
+        CardListView* list = view.list();
+        const QModelIndex first = list->model()->index(0, 0);
+        const DocumentCard card
+            = static_cast<const DocumentRowDelegate*>(list->itemDelegate())->cardOf(first);
+        const QImage drawn = list->viewport()->grab().toImage();
+        for (const DocumentCard::Text* part : {&card.client, &card.amount, &card.details, &card.title}) {
+            ASSERT_FALSE(part->shown.isEmpty());
+            qreal lightest = 0;
+            const QRect place = part->rect.toAlignedRect() & drawn.rect();
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    lightest = std::max<qreal>(lightest, QColor(drawn.pixel(x, y)).lightnessF());
+            EXPECT_GT(lightest, 0.6) << qPrintable(part->shown);
         }
-        EXPECT_EQ(checked, 4); // client, number and date, subject, amount
     }
     QApplication::setPalette(light);
 }
@@ -424,8 +470,8 @@ TEST(SendMailSheet, PreviewsTheMailInTheChosenLanguageAndHandsItBackOnce)
     EXPECT_EQ(sheet.chosenLanguage(), AppLanguage::german);
 }
 
-// A letter typed in the search, or erased, shows what a list opened on that search shows (the rows
-// in sight first, a screenful more below on a later turn), and every row it finds as the list scrolls.
+// A letter typed in the search, or erased, shows what a list opened on that search shows, and every
+// row it finds as the list scrolls.
 TEST(DocumentsView, ASearchTypedLetterByLetterShowsTheRowsOfThatSearch)
 {
     AppLanguage::Override french(AppLanguage::french);
@@ -445,11 +491,7 @@ TEST(DocumentsView, ASearchTypedLetterByLetterShowsTheRowsOfThatSearch)
     view.show();
     QCoreApplication::processEvents();
     view.searchField()->setFocus();
-    QScrollBar* bar = nullptr;
-    for (QScrollArea* area : view.findChildren<QScrollArea*>())
-        if (area != view.pillsScroller() && area->widget() && area->widget()->findChild<StatusPill*>())
-            bar = area->verticalScrollBar();
-    ASSERT_TRUE(bar);
+    QScrollBar* bar = view.list()->verticalScrollBar();
     const auto madeAnew = [&](const QString& search) {
         DocumentsView fresh(DocumentKind::invoice, *store);
         fresh.resize(1000, 640);
@@ -462,8 +504,9 @@ TEST(DocumentsView, ASearchTypedLetterByLetterShowsTheRowsOfThatSearch)
         QTest::keyClick(view.searchField(), key);
         const QString search = view.searchField()->text();
         EXPECT_EQ(shownBy(view), madeAnew(search)) << search.toStdString();
-        // A screenful at least is ready below the sight.
+        // The list runs a screenful at least past its sight, from its top.
         EXPECT_GE(bar->maximum(), bar->pageStep()) << search.toStdString();
+        EXPECT_EQ(bar->value(), 0) << search.toStdString();
     }
     // Scrolled to the end, the list shows every invoice a search of "du" finds: those of its two
     // clients and the duplicates of the third's.
@@ -479,8 +522,8 @@ TEST(DocumentsView, ASearchTypedLetterByLetterShowsTheRowsOfThatSearch)
 }
 
 // A list made before it is laid out (a screen made, then placed in the window) knows its sight only
-// once laid out: it paints first with its cards reaching the bottom of that sight, not with the few a
-// default size held.
+// once laid out: its first frame shows cards down to the bottom of that sight, not the few a default
+// size held.
 TEST(DocumentsView, AListMadeBeforeItIsLaidOutFillsItsSightBeforeItPaints)
 {
     AppLanguage::Override french(AppLanguage::french);
@@ -500,11 +543,20 @@ TEST(DocumentsView, AListMadeBeforeItIsLaidOutFillsItsSightBeforeItPaints)
     auto* view = new DocumentsView(DocumentKind::invoice, *store);
     ASSERT_FALSE(view->loading());
     layout->addWidget(view);
-    // What comes before the paint, without the turns that follow it.
+    // What comes before the paint, without the turns that follow it, then the frame.
     QCoreApplication::sendPostedEvents();
-    QScrollBar* bar = nullptr;
-    for (QScrollArea* area : view->findChildren<QScrollArea*>())
-        if (area != view->pillsScroller()) bar = area->verticalScrollBar();
-    ASSERT_TRUE(bar);
-    EXPECT_GT(bar->maximum(), 0);
+    QWidget* sight = view->list()->viewport();
+    ASSERT_GT(sight->height(), 800);
+    const QImage frame = window.grab().toImage();
+    // In its last hundred pixels, lines drawn across a card (its surface, not the screen behind it).
+    int cardLines = 0;
+    for (int y = sight->height() - 100; y < sight->height(); ++y) {
+        const QPoint middle = sight->mapTo(&window, QPoint(sight->width() / 2, y));
+        const QRgb behind = frame.pixel(sight->mapTo(&window, QPoint(2, y)));
+        int inked = 0;
+        for (int x = middle.x() - 100; x < middle.x() + 100; ++x)
+            if (frame.pixel(x, middle.y()) != behind) ++inked;
+        if (inked > 150) ++cardLines;
+    }
+    EXPECT_GT(cardLines, 50) << "no card at the bottom of the list's first frame";
 }

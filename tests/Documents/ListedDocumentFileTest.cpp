@@ -95,7 +95,7 @@ QStringList fields(const ListedDocument& listed)
         QString::number(listed.issueDate.secondsSinceReference, 'f'), QString::number(listed.issueYear),
         QString::number(listed.dueDate.secondsSinceReference, 'f'), listed.currencyCode,
         listed.printLanguage.rawValue(), listed.title, listed.clientName, QString::number(listed.sent),
-        optional(listed.totalCents), optional(listed.paidCents)};
+        optional(listed.totalCents), optional(listed.paidCents), listed.searchText};
 }
 
 } // namespace
@@ -148,6 +148,9 @@ TEST(ListedDocumentFile, TheEntitiesTakeTheEntriesOverAndChangesAreReadAgain)
     EXPECT_EQ(renamed[0]->clientName, QStringLiteral("Atelier du Nord"));
     EXPECT_EQ(renamed[3]->clientName, QStringLiteral("Atelier du Nord"));
     EXPECT_EQ(renamed[1]->clientName, QStringLiteral("Nord SARL"));
+    DocumentList::Filter search;
+    search.search = QStringLiteral("DU NORD");
+    EXPECT_EQ(DocumentList::filteredRows(renamed, search, {}), (ListedDocuments{renamed[0], renamed[3]}));
 
     // Opening a document makes its entity alone; the entries read from the file stay where they were.
     Document* document = reader.documentOf(*paid);

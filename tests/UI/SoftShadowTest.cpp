@@ -287,3 +287,38 @@ TEST_F(SoftShadows, SurfacesWithoutAShadowFromTheirPicturesShowWhatAFullPainting
         }
     }
 }
+
+// A list's card at rest (a surface over its shadow, painted by a delegate) from its kept pictures
+// shows what painting its shadow and its surface in full shows, in either appearance, at the sizes
+// cards take.
+TEST_F(SoftShadows, ListCardsFromTheirPicturesShowWhatAFullPaintingShows)
+{
+    for (const bool dark : {false, true}) {
+        for (const QRect card : {QRect(24, 16, 320, 84), QRect(20, 10, 520, 62)}) {
+            SCOPED_TRACE(std::string(dark ? "dark " : "light ") + std::to_string(card.height()));
+            const QColor background = dark ? QColor(30, 30, 32) : QColor(240, 240, 245);
+            SurfaceLook look;
+            look.radius = 13;
+            look.fill = dark ? QColor(255, 255, 255, 26) : QColor(Qt::white);
+            look.border = dark ? QColor::fromRgbF(1, 1, 1, 0.22f) : QColor::fromRgbF(0, 0, 0, 0.10f);
+            look.borderWidth = 1;
+            look.blur = 10;
+            look.offset = 3;
+            look.shadow = QColor::fromRgbF(0, 0, 0, dark ? 0.42f : 0.10f);
+            QImage shown(QSize(card.right() + 30, card.bottom() + 30), QImage::Format_RGB32);
+            shown.fill(background);
+            QImage expected = shown.copy();
+            {
+                QPainter painter(&shown);
+                paintSurfaceLook(painter, card, look);
+            }
+            {
+                QPainter painter(&expected);
+                paintSoftShadow(painter, card, look.radius, look.blur, look.offset, look.shadow);
+                paintSurface(painter, card, look.radius, look.fill, look.border, look.borderWidth);
+            }
+            EXPECT_EQ(differingPixels(shown, expected), 0);
+            EXPECT_EQ(shown.pixel(card.center()), expected.pixel(card.center()));
+        }
+    }
+}

@@ -1,4 +1,4 @@
-// Pieces of work run one per turn of the event loop, the chains of several callers taking turns.
+// Pieces of work run one per turn of the event loop, the lines of several screens taking turns.
 #include "UI/TurnByTurn.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ struct Chain {
     { }
     void next()
     {
-        inALaterTurn(owner, [this] {
+        pieces.later([this] {
             QElapsedTimer busy;
             busy.start();
             while (busy.elapsed() < 3) { }
@@ -48,7 +48,7 @@ struct Chain {
     }
     TurnCounter& counter;
     int left;
-    QObject owner;
+    TurnByTurn pieces;
     QList<int> turns;
 };
 
@@ -159,16 +159,48 @@ TEST(TurnByTurn, ChainsOfPiecesTakeTurnsOnePiecePerTurn)
     EXPECT_LT(miniatures.turns.first(), cards.turns.last());
 }
 
-// The pieces of an owner gone are dropped, and the others still come.
-TEST(TurnByTurn, APieceWhoseOwnerIsGoneDoesNotRun)
+// The pieces of a line gone or dropped never run, and those of the other lines still come in their
+// places; pieces planned after a drop come after those planned before them, not in the place of the
+// pieces dropped.
+TEST(TurnByTurn, PiecesGoneOrDroppedDoNotRunAndTheOthersKeepTheirPlaces)
 {
-    int ran = 0;
-    auto gone = std::make_unique<QObject>();
-    QObject staying;
-    inALaterTurn(*gone, [&ran] { ran += 10; });
-    inALaterTurn(staying, [&ran] { ran += 1; });
-    gone.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&ran] { return ran != 0; }, 1000));
-    QTest::qWait(20);
-    EXPECT_EQ(ran, 1);
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "the line gone" : "the line dropped");
+        QStringList ran;
+        auto first = std::make_unique<TurnByTurn>();
+        TurnByTurn second;
+        first->later([&ran] { ran << QStringLiteral("dropped"); });
+        second.later([&ran] { ran << QStringLiteral("second"); });
+        if (gone) {
+            first.reset();
+        } else {
+            first->drop();
+            EXPECT_FALSE(first->waiting());
+            first->later([&ran] { ran << QStringLiteral("planned after"); });
+        }
+        const QStringList expected = gone
+            ? QStringList{QStringLiteral("second")}
+            : QStringList{QStringLiteral("second"), QStringLiteral("planned after")};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == expected.size(); }, 1000));
+        QTest::qWait(20);
+        EXPECT_EQ(ran, expected);
+    }
+}
+
+// Pieces asked for at once run now, in order, with those they plan meanwhile; their turns then run
+// nothing more.
+TEST(TurnByTurn, PiecesRunAllAtOnceRunInOrderAndOnlyOnce)
+{
+    QStringList ran;
+    TurnByTurn line;
+    line.later([&] {
+        ran << QStringLiteral("a");
+        line.later([&ran] { ran << QStringLiteral("c"); });
+    });
+    line.later([&ran] { ran << QStringLiteral("b"); });
+    line.runAll();
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_FALSE(line.waiting());
+    QTest::qWait(30);
+    EXPECT_EQ(ran.size(), 3);
 }

@@ -6,6 +6,7 @@
 #include "Accounting/Export/AccountantExport.h"
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -155,7 +156,9 @@ void ExportBooks::start(const Company& company, const FiscalYear& year, const Ca
 void ExportBooks::finished()
 {
     if (!m_job) return;
-    const std::shared_ptr<const Books> made = m_job->result();
+    // Taken out of the watcher: books made for a store that moved on meanwhile are freed on a worker,
+    // not with the watcher on the window's thread.
+    std::shared_ptr<const Books> made = m_job->future().takeResult();
     m_job->deleteLater();
     m_job = nullptr;
     const Stamp working = *m_working;
@@ -170,11 +173,12 @@ void ExportBooks::finished()
     }
     if (working != stamp(working.year, m_calendar)) {
         // The store changed meanwhile: made again.
+        releaseOffThread(std::move(made));
         if (m_company) start(*m_company, working.year, m_calendar);
         if (!m_job) Q_EMIT ready();
         return;
     }
-    m_books = made;
+    m_books = std::move(made);
     m_kept = working;
     Q_EMIT ready();
 }

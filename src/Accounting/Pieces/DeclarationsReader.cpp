@@ -262,7 +262,8 @@ void DeclarationsReader::wait()
 void DeclarationsReader::finished()
 {
     if (!m_job) return;
-    const std::shared_ptr<const Outcome> outcome = m_job->result();
+    // Taken out of the watcher, so that what is not kept of it is freed on a worker (below).
+    std::shared_ptr<const Outcome> outcome = m_job->future().takeResult();
     m_job->deleteLater();
     m_job = nullptr;
     if (!outcome) {
@@ -278,12 +279,14 @@ void DeclarationsReader::finished()
     m_salesRead = m_working;
     m_purchasesRead = m_working;
     if (m_working != stamp(m_request)) {
+        releaseOffThread(std::move(outcome));
         start();
         if (!m_job) Q_EMIT ready();
         return;
     }
     replace(m_figures, outcome->figures);
     m_shown = m_working;
+    releaseOffThread(std::move(outcome));
     Q_EMIT ready();
 }
 

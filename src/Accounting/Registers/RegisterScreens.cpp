@@ -216,14 +216,17 @@ QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, boo
             if (matches(listed)) shown.append(listed);
         return shown;
     }
+    // The year lies in one run of the list, latest first: found by its bounds, and copied without
+    // going over the other years.
     const DateInterval interval = DateInterval::year(year, calendar);
-    const auto wanted = [&](const ListedExpense& listed) {
-        return interval.contains(listed.entry.date) && matches(listed);
-    };
+    const auto first = std::partition_point(expenses.cbegin(), expenses.cend(),
+        [&interval](const ListedExpense& listed) { return !(listed.entry.date < interval.end); });
+    const auto last = std::partition_point(first, expenses.cend(),
+        [&interval](const ListedExpense& listed) { return interval.contains(listed.entry.date); });
+    if (!category) return QList<ListedExpense>(first, last);
     // Counted first: a year of tens of thousands of rows is copied once, without growing the list.
-    shown.reserve(std::count_if(expenses.cbegin(), expenses.cend(), wanted));
-    for (const ListedExpense& listed : expenses)
-        if (wanted(listed)) shown.append(listed);
+    shown.reserve(std::count_if(first, last, matches));
+    std::copy_if(first, last, std::back_inserter(shown), matches);
     return shown;
 }
 

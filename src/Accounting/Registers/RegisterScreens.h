@@ -70,7 +70,8 @@ QString exportBaseName(const RegisterCompany& company, int year);
 
 // The unpaid expenses no correction replaced, in the bills-to-pay order.
 QList<ListedExpense> payableExpenses(const QList<ListedExpense>& expenses);
-// The year's expenses (latest first), or the bills to pay, of the category (none: all).
+// The year's expenses, or the bills to pay, of the category (none: all), from `expenses` latest first
+// as the register reads them.
 QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, bool payables, int year,
     std::optional<ExpenseCategory> category, const Calendar& calendar);
 // "12 dépense(s) · 1 234,56 €" or "3 à payer · 450,00 € · dont 1 en retard".

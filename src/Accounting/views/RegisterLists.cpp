@@ -17,6 +17,7 @@
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
+#include "UI/KeptPictures.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
@@ -41,25 +42,41 @@ QString euros(qint64 cents)
     return NumberFormats::currencyText(cents, QStringLiteral("EUR"), AppLanguage::current().locale());
 }
 
-// The row's card, in the kit's card colours of the appearance.
+// The row's card, in the kit's card colours of the appearance, with its shadow a point below.
 void paintCard(QPainter& painter, const QRectF& card, std::optional<QColor> highlight, bool dark)
 {
-    const QRectF shadow = card.translated(0, 1);
-    painter.fillPath(roundedPath(shadow, 13), QColor(0, 0, 0, 10));
     const QColor fill = dark ? QColor(255, 255, 255, 26) : QColor(Qt::white);
     const QColor border = highlight ? *highlight : dark ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 22);
-    paintSurface(painter, card, 13, fill, border, highlight ? 1.6 : 1.0);
+    const qreal width = highlight ? 1.6 : 1.0;
+    const QRectF drawn = card.adjusted(0, 0, 0, 1);
+    paintKept(painter, drawn,
+        QStringLiteral("registerCard/%1/%2/%3").arg(fill.rgba()).arg(border.rgba()).arg(width),
+        [&](QPainter& into, const QRectF& place) {
+            const QRectF surface = place.adjusted(0, 0, 0, -1);
+            into.save();
+            into.setRenderHint(QPainter::Antialiasing);
+            into.fillPath(roundedPath(surface.translated(0, 1), 13), QColor(0, 0, 0, 10));
+            paintSurface(into, surface, 13, fill, border, width);
+            into.restore();
+        });
 }
 
 void paintCircleButton(
     QPainter& painter, const QRectF& circle, const QString& symbol, const QColor& color, bool hot)
 {
-    QPainterPath path;
-    path.addEllipse(circle);
-    painter.fillPath(path, diagonalGradient(circle, hot ? color.lighter(110) : color, 0.85));
-    const qreal inner = circle.width() * 0.46;
-    paintSymbol(painter, QRectF(circle.center() - QPointF(inner / 2, inner / 2), QSizeF(inner, inner)),
-        symbol, Qt::white, true);
+    paintKept(painter, circle,
+        QStringLiteral("registerButton/%1/%2/%3").arg(symbol).arg(color.rgba()).arg(hot),
+        [&](QPainter& into, const QRectF& place) {
+            into.save();
+            into.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addEllipse(place);
+            into.fillPath(path, diagonalGradient(place, hot ? color.lighter(110) : color, 0.85));
+            const qreal inner = place.width() * 0.46;
+            paintSymbol(into, QRectF(place.center() - QPointF(inner / 2, inner / 2), QSizeF(inner, inner)),
+                symbol, Qt::white, true);
+            into.restore();
+        });
 }
 
 struct ReceiptButtons {

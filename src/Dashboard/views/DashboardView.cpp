@@ -204,7 +204,7 @@ void DashboardView::reload()
     m_reader.request(Instant::now(), Calendar::current());
     m_reader.wait();
     showFigures();
-    addBlocks(m_blocksGeneration, true);
+    m_blockTurns.runAll();
 }
 
 void DashboardView::showFigures()
@@ -410,15 +410,14 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
     return list;
 }
 
-// One changed row of blocks per turn of the event loop (a timer of a millisecond, so that the painting
-// and input queued meanwhile go first: one of none is only a queued call, run with the others queued in
-// the same pass): laying out a screen's worth of cards in one go would hold the window up for longer
-// than a frame. The rows shown stay until their replacement is there: no blank blocks.
+// One changed row of blocks per turn of the event loop: laying out a screen's worth of cards in one go
+// would hold the window up for longer than a frame. The rows shown stay until their replacement is
+// there: no blank blocks. Newer figures start again from the first row.
 void DashboardView::rebuildBlocks()
 {
     m_blocksBuilt = 0;
-    const int generation = ++m_blocksGeneration;
-    QTimer::singleShot(1, Qt::PreciseTimer, this, [this, generation] { addBlocks(generation, false); });
+    m_blockTurns.drop();
+    m_blockTurns.later([this] { addBlocks(); });
 }
 
 namespace {
@@ -540,9 +539,9 @@ void DashboardView::placeRow(int row, QWidget* made)
     m_blocks->activate();
 }
 
-void DashboardView::addBlocks(int generation, bool all)
+void DashboardView::addBlocks()
 {
-    if (generation != m_blocksGeneration || !m_shown) return;
+    if (!m_shown) return;
     const DashboardSnapshot& snapshot = *m_shown;
     while (m_blocksBuilt < blockRows) {
         const int row = m_blocksBuilt++;
@@ -554,10 +553,9 @@ void DashboardView::addBlocks(int generation, bool all)
         if (m_rowKeys[size_t(row)] == key) continue;
         m_rowKeys[size_t(row)] = key;
         placeRow(row, makeRow(row, snapshot, deadlines));
-        if (!all) break;
+        break;
     }
-    if (m_blocksBuilt < blockRows)
-        QTimer::singleShot(1, Qt::PreciseTimer, this, [this, generation] { addBlocks(generation, false); });
+    if (m_blocksBuilt < blockRows) m_blockTurns.later([this] { addBlocks(); });
 }
 
 QWidget* DashboardView::block(const QString& name) const

@@ -5,6 +5,7 @@
 
 #include "Accounting/Declarations/NextDeadlines.h"
 #include "Dashboard/DashboardReader.h"
+#include "UI/TurnByTurn.h"
 
 #include <QWidget>
 #include <array>
@@ -75,10 +76,9 @@ private:
     void rebuildKPIs(const DashboardSnapshot& snapshot);
     void arrangeKPIs();
     void rebuildBlocks();
-    // Goes on through the rows of blocks (every row left with `all`), unless newer figures started
-    // again: a row whose content did not change stays as it is, a changed one is made anew and takes
-    // the place of the old one, one per turn of the event loop.
-    void addBlocks(int generation, bool all);
+    // Goes on through the rows of blocks: a row whose content did not change stays as it is, a
+    // changed one is made anew and takes the place of the old one, one per turn of the event loop.
+    void addBlocks();
     // What the row shows, to compare with the row shown.
     QString rowKey(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines) const;
     QWidget* makeRow(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines);
@@ -108,7 +108,7 @@ private:
     static constexpr int blockRows
         = 3; // thresholds and deadlines, recent documents and tasks, overdue invoices
     int m_blocksBuilt = 0; // rows gone through for the figures shown
-    int m_blocksGeneration = 0;
+    TurnByTurn m_blockTurns; // the rows left for the figures shown
     std::array<QWidget*, blockRows> m_rows{}; // none: the row has nothing to show
     std::array<std::optional<QString>, blockRows> m_rowKeys{}; // none: the row was never made
     QString m_warningsKey;

@@ -7,6 +7,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
@@ -25,7 +26,6 @@
 #include "UI/Surfaces.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,8 +38,6 @@
 namespace tavolin {
 
 namespace {
-
-constexpr qint64 sectionsBudgetMs = 10;
 
 constexpr int sideInset = 22;
 constexpr int balanceBoxWidth = 280;
@@ -317,7 +315,9 @@ bool ForecastView::refreshFromFile(
     // The watcher goes with the screen: nothing arrives once it is gone.
     m_job = new QFutureWatcher<std::shared_ptr<const Outcome>>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] {
-        const std::shared_ptr<const Outcome> outcome = m_job->result();
+        // Taken out of the watcher, so that what the screen does not keep of it (every item of figures
+        // dropped) is freed on a worker rather than with the watcher.
+        std::shared_ptr<const Outcome> outcome = m_job->future().takeResult();
         m_job->deleteLater();
         m_job = nullptr;
         // A store or a setting that changed meanwhile makes figures that are no longer true.
@@ -328,6 +328,7 @@ bool ForecastView::refreshFromFile(
             refresh();
         else
             showOutcome(*outcome, true);
+        releaseOffThread(std::move(outcome));
     });
     m_job->setFuture(future);
     return true;
@@ -352,7 +353,8 @@ void ForecastView::showOutcome(const Outcome& outcome, bool staged)
         = ForecastPresentation::isMicro(company ? std::optional(legalForm(*company)) : std::nullopt);
     m_loaded = true;
     QString failure = outcome.failure;
-    m_months = outcome.months;
+    // The months shown before, thousands of items for a long horizon, are freed on a worker.
+    releaseOffThread(std::exchange(m_months, outcome.months));
     auto summary = ForecastPresentation::summary(m_months, settings.startingBalanceCents, calendar);
     if (!summary) {
         failure = message(summary.error());
@@ -373,28 +375,25 @@ void ForecastView::showOutcome(const Outcome& outcome, bool staged)
     m_note->setText(ForecastPresentation::note(micro));
 }
 
-// A year of items laid out at once would hold the window up: figures from a worker come a few months
-// per turn of the event loop (a timer, so that the painting and input queued meanwhile go first). The
-// sections shown stay until their replacement is there, and those of unchanged months stay as they are.
+// A year of items laid out at once would hold the window up: figures from a worker come a month with
+// items per turn of the event loop. The sections shown stay until their replacement is there, and those
+// of unchanged months stay as they are.
 void ForecastView::rebuildSections(bool staged)
 {
     m_sectionsBuilt = 0;
-    const int generation = ++m_sectionsGeneration;
+    m_sectionTurns.drop();
     if (staged)
-        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
+        m_sectionTurns.later([this] { addSections(false); });
     else
-        addSections(generation, true);
+        addSections(true);
 }
 
-void ForecastView::addSections(int generation, bool all)
+void ForecastView::addSections(bool all)
 {
-    if (generation != m_sectionsGeneration) return;
     const Calendar calendar = Calendar::current();
-    QElapsedTimer clock;
-    clock.start();
     while (m_sectionsBuilt < m_months.size()) {
         const qsizetype index = m_sectionsBuilt++;
-        const CashForecast::Month& month = m_months[index];
+        const CashForecast::Month& month = m_months.at(index);
         if (index < m_shown.size() && m_shown[index].month == month) continue;
         if (month.items.isEmpty()) { // shown in the chart only
             placeSection(index, nullptr, {});
@@ -417,12 +416,10 @@ void ForecastView::addSections(int generation, bool all)
         column->addWidget(items);
         placeSection(index, section, {title, balance, balanceColor, items});
         m_shown[index].month = month;
-        // Each turn lays out what fits in a few milliseconds: a turn per month would paint the
-        // screen once more for each.
-        if (!all && clock.elapsed() >= sectionsBudgetMs) break;
+        if (!all) break;
     }
     if (m_sectionsBuilt < m_months.size()) {
-        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
+        m_sectionTurns.later([this] { addSections(false); });
     } else {
         // A shorter horizon: the months past it go.
         while (m_shown.size() > m_months.size()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Dashboard/CashForecast.h"
+#include "UI/TurnByTurn.h"
 
 #include <QWidget>
 #include <array>
@@ -85,9 +86,9 @@ private:
     void showOutcome(const Outcome& outcome, bool staged);
     void showLoading();
     void rebuildSections(bool staged);
-    // Goes on through the months (every one left with `all`), unless newer months came since: the
+    // Goes on through the months (every one left with `all`, else one with items a turn): the
     // section of a month that did not change stays, a changed one takes the place of the old one.
-    void addSections(int generation, bool all);
+    void addSections(bool all);
     // Puts `made` (none for a month without items) in the place of the month's section.
     void placeSection(qsizetype index, QWidget* made, const Section& section);
     std::array<quint64, 7> revisions() const;
@@ -101,7 +102,7 @@ private:
     QList<CashForecast::Month> m_months;
     bool m_loaded = false;
     qsizetype m_sectionsBuilt = 0; // months gone through
-    int m_sectionsGeneration = 0;
+    TurnByTurn m_sectionTurns; // the months left for the figures shown
     // The worker's job under way, the revisions it read and whether a refresh was asked meanwhile.
     QFutureWatcher<std::shared_ptr<const Outcome>>* m_job = nullptr;
     std::array<quint64, 7> m_jobRevisions{};

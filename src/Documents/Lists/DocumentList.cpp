@@ -19,15 +19,35 @@ namespace tavolin {
 
 namespace {
 
-// The list's order: drafts first, then the later issue date, the higher sequence, the later creation.
+// The list's order: drafts first, then the later issue date, the higher sequence, the later creation;
+// the place among the visible documents orders those that compare equal.
+struct OrderKey {
+    bool numbered = false;
+    double issued = 0;
+    qint64 sequence = 0;
+    double created = 0;
+    qsizetype place = 0;
+
+    explicit OrderKey(const ListedDocument& listed, qsizetype place = 0)
+        : numbered(listed.number.has_value())
+        , issued(listed.issueDate.secondsSinceReference)
+        , sequence(listed.numberSequence)
+        , created(listed.createdAt.secondsSinceReference)
+        , place(place)
+    { }
+    bool operator<(const OrderKey& other) const
+    {
+        if (numbered != other.numbered) return !numbered;
+        if (issued != other.issued) return issued > other.issued;
+        if (sequence != other.sequence) return sequence > other.sequence;
+        if (created != other.created) return created > other.created;
+        return place < other.place;
+    }
+};
+
 bool listedBefore(const ListedDocument& a, const ListedDocument& b)
 {
-    const bool aNumbered = a.number.has_value();
-    const bool bNumbered = b.number.has_value();
-    if (aNumbered != bNumbered) return !aNumbered;
-    if (a.issueDate != b.issueDate) return a.issueDate > b.issueDate;
-    if (a.numberSequence != b.numberSequence) return a.numberSequence > b.numberSequence;
-    return a.createdAt > b.createdAt;
+    return OrderKey(a) < OrderKey(b);
 }
 
 // Whether a pending document counts in the summary line, and for how much.
@@ -222,23 +242,29 @@ void ListOrder::follow(const ListedDocuments& visible)
         }
         return;
     }
-    m_order.clear();
-    m_order.reserve(size_t(visible.size()));
+    // Sorted by keys that lie together: thousands of documents compared through their entries, each
+    // comparison reading two records spread over the memory, took several times longer.
+    std::vector<OrderKey> keys;
+    keys.reserve(count);
     for (qsizetype index = 0; index < visible.size(); ++index)
-        m_order.emplace_back(places[index], index);
-    std::sort(m_order.begin(), m_order.end(), before);
+        keys.emplace_back(*places[index], index);
+    std::sort(keys.begin(), keys.end());
+    m_order.clear();
+    m_order.reserve(count);
+    for (const OrderKey& key : keys)
+        m_order.emplace_back(places[key.place], key.place);
 }
 
 ListedDocuments ListOrder::rows(const Filter& filter, const QList<Brand*>& brands)
 {
+    // Its client, number or title holds the text whatever the case: compared folded, as Qt folds
+    // the letters of a comparison without regard to case, the search goes at the speed of a plain one.
+    const QString search = filter.search.toCaseFolded();
     const auto passes = [&](const ListedDocument* listed) {
         if (filter.status && listed->status != *filter.status) return false;
         if (filter.year && listed->issueYear != *filter.year) return false;
         if (!matchesBrand(listed->brandID, filter.brand, brands)) return false;
-        const QString& search = filter.search;
-        return search.isEmpty() || listed->clientName.contains(search, Qt::CaseInsensitive)
-            || (listed->number && listed->number->contains(search, Qt::CaseInsensitive))
-            || listed->title.contains(search, Qt::CaseInsensitive);
+        return search.isEmpty() || listed->searchText.contains(search);
     };
     // A document whose client, number or title holds the text holds every part of it: under the same
     // other filters, it is among the rows of any earlier search the text holds, in the same order.

@@ -6,6 +6,7 @@
 #include "Foundation/DocumentLine.h"
 #include "Foundation/DocumentLineText.h"
 #include "Foundation/JsonText.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -292,12 +293,21 @@ StoredDocuments named(SpanRead span, const QHash<qint64, QString>& clientNames, 
                 listed.clientRow = 0;
         }
         listed.clientName = DocumentFields::clientName(editable(listed), live, span.frozen[index]);
+        refreshSearchText(listed);
         if (awaitsClient(listed.status) && stored.paid) listed.paidCents = stored.paid->value(listed.row, 0);
     }
     return stored;
 }
 
 } // namespace
+
+void refreshSearchText(ListedDocument& listed)
+{
+    // Apart by a character no search holds: a search never runs from one into the next.
+    constexpr QChar apart(u'\0');
+    const QString text = listed.clientName + apart + listed.number.value_or(QString()) + apart + listed.title;
+    listed.searchText = text.toCaseFolded();
+}
 
 namespace {
 
@@ -522,7 +532,9 @@ void ListedDocumentReader::wait()
 void ListedDocumentReader::finished(bool announceLater)
 {
     if (!m_job) return;
-    const FileRead read = m_job->result();
+    // Taken out of the watcher: entries read for a store that moved on meanwhile are freed on a
+    // worker, not with the watcher on the window's thread.
+    FileRead read = m_job->future().takeResult();
     m_job->deleteLater();
     m_job = nullptr;
     // A file that cannot be read leaves the documents to the context from now on.
@@ -533,6 +545,7 @@ void ListedDocumentReader::finished(bool announceLater)
         keepFileRead(*read);
         m_paymentsRevision = m_jobStamp.paymentsInFile;
     }
+    releaseOffThread(std::move(read));
     // From inside another caller's read, the screens hear of it once that caller is done.
     if (announceLater)
         QMetaObject::invokeMethod(this, &ListedDocumentReader::ready, Qt::QueuedConnection);
@@ -621,7 +634,10 @@ ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
         for (Kept* entry : std::as_const(m_fileOrder)) {
             ListedDocument& listed = entry->listed;
             if (!editable(listed) || listed.clientRow == 0) continue;
-            if (const Client* client = clientOf(listed)) listed.clientName = client->name();
+            if (const Client* client = clientOf(listed)) {
+                listed.clientName = client->name();
+                refreshSearchText(listed);
+            }
         }
         m_clientsRevision = m_context.revision(Client::staticKind);
     }
@@ -697,6 +713,7 @@ ListedDocuments ListedDocumentReader::takeHeld(const Calendar& calendar, bool cl
             entry.revision = document->revision();
         } else if (clientsChanged && fromFile == m_byRow.end()) {
             entry.listed.clientName = clientNameOf(*document);
+            refreshSearchText(entry.listed);
         }
         if (fromFile == m_byRow.end()) added.append(&entry.listed);
     }
@@ -762,7 +779,10 @@ ListedDocuments ListedDocumentReader::readEntities(const Calendar& calendar)
             refresh = false;
         }
         if (refresh) {
-            if (clientsChanged) entry->listed.clientName = clientNameOf(*document);
+            if (clientsChanged) {
+                entry->listed.clientName = clientNameOf(*document);
+                refreshSearchText(entry->listed);
+            }
             if (paymentsChanged && awaitsClient(entry->listed.status))
                 entry->listed.paidCents = paidOf(*document);
         }
@@ -887,6 +907,7 @@ void ListedDocumentReader::readDocument(ListedDocument& listed, Document& docume
     listed.clientRow = client ? client->persistentID().pk : 0;
     listed.sent = document.sentAt().has_value();
     listed.clientName = clientNameOf(document);
+    refreshSearchText(listed);
     const bool needed = awaitsClient(listed.status);
     listed.totalCents = needed ? amount(totalCents(document)) : std::nullopt;
     listed.paidCents = needed ? paidOf(document) : std::nullopt;

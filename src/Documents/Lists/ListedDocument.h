@@ -56,12 +56,18 @@ struct ListedDocument {
     // line adds up nothing else. None as well when the amounts cannot be added up.
     std::optional<qint64> totalCents;
     std::optional<qint64> paidCents;
+    // The client's name, the number and the title, case-folded and apart: what a search of the lists
+    // goes through, a letter at a time over thousands of documents. Made again with them
+    // (refreshSearchText).
+    QString searchText;
     // What the numbered credit notes of the list that credit it take off (0 without any); none when one
     // of them cannot be added up.
     std::optional<qint64> creditedCents = 0;
     // For a credit note waiting for its client, as numbered ones do: the document it credits.
     std::optional<QUuid> creditedID;
 };
+
+void refreshSearchText(ListedDocument& listed);
 
 using ListedDocuments = QList<const ListedDocument*>;
 

@@ -807,15 +807,10 @@ QList<LineEditorRow*> DocumentEditor::lineRows()
 
 void DocumentEditor::layOutForm(QWidget* grown)
 {
-    for (QWidget* level = grown; level && level != m_scroll->widget(); level = level->parentWidget())
-        level->updateGeometry();
     // The scroll area sized the form while it was hidden, and would size it again only at the layout
-    // requests its fields post, laid out bottom up after the first frame: that frame showed every card
-    // squeezed, in the width the form had when it was made. The scroll area gives the form its place
-    // first, then each layout places its children from the top down.
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(m_scroll, &request);
-    layOutDown(*m_scroll->widget());
+    // requests its fields post, after the first frame: that frame showed every card squeezed, in the
+    // width the form had when it was made.
+    layOutScrolledColumn(*m_scroll, grown);
 }
 
 void DocumentEditor::makeFirstScreenfulOfRows()
@@ -837,10 +832,8 @@ void DocumentEditor::makeFirstScreenfulOfRows()
 
 void DocumentEditor::makeNextRowLater()
 {
-    if (m_nextRowPlanned || m_rows.size() >= m_lines->lines().size()) return;
-    m_nextRowPlanned = true;
-    inALaterTurn(*this, [this] {
-        m_nextRowPlanned = false;
+    if (m_rowTurns.waiting() || m_rows.size() >= m_lines->lines().size()) return;
+    m_rowTurns.later([this] {
         if (m_rows.size() >= m_lines->lines().size()) return;
         makeRows(m_rows.size() + 1);
         // Laid out from the top down before a frame is painted: left to the layout requests, the card

@@ -6,6 +6,7 @@
 #include "Documents/Editor/EditorLineLayout.h"
 #include "Foundation/AppLanguage.h"
 #include "Store/StoreError.h"
+#include "UI/TurnByTurn.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -132,7 +133,7 @@ private:
     QWidget* m_linesCard = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
     QScrollArea* m_scroll = nullptr;
-    bool m_nextRowPlanned = false;
+    TurnByTurn m_rowTurns; // the rows past the first screenful
     QWidget* m_columnHeads = nullptr;
     NarrowBelow* m_linesTable = nullptr;
     QList<QPair<EditorLineLayout::Slot, QLabel*>> m_heads;

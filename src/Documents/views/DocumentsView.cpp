@@ -2,6 +2,7 @@
 
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/views/DocumentDetailView.h"
+#include "Documents/views/DocumentRows.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
@@ -9,14 +10,13 @@
 #include "Model/BrandChoice.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
-#include "Parties/views/ClientPhotoViews.h"
+#include "Parties/views/CardList.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
-#include "UI/IconChip.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -32,12 +32,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -53,36 +53,7 @@ constexpr int sidePadding = 18;
 constexpr int rowSpacing = 8;
 constexpr int rowPadding = 12;
 constexpr qreal rowCornerRadius = 13;
-constexpr qreal chipSize = 34;
-// Rows are built as they scroll into view: a batch fills a window of the usual height.
-constexpr int rowsPerBatch = 15;
 constexpr int editReloadMs = 300;
-struct KindLook {
-    QColor color;
-    QString symbol;
-};
-
-KindLook look(DocumentKind kind)
-{
-    switch (kind) {
-    case DocumentKind::quote:
-        return {Palette::violet(), QStringLiteral("doc.text")};
-    case DocumentKind::creditNote:
-        return {Palette::orange(), QStringLiteral("arrow.uturn.backward.circle")};
-    case DocumentKind::invoice:
-        break;
-    }
-    return {Palette::blue(), QStringLiteral("doc.richtext")};
-}
-
-QString amountText(const ListedDocument& listed, std::optional<qint64> total)
-{
-    // A total that cannot be added up says so, without a sign.
-    if (!total) return L("montant trop grand");
-    const QString money
-        = NumberFormats::currencyText(*total, listed.currencyCode, AppLanguage::current().locale());
-    return listed.kind == DocumentKind::creditNote ? QStringLiteral("\u2212 ") + money : money;
-}
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
 {
@@ -91,27 +62,6 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
     result->setFont(font);
     setTextColor(result, color);
     return result;
-}
-
-// A language's flag drawn once: a flag is a colour emoji, whose glyph the text engine would load and
-// decode again for every row it measures.
-QPixmap flagPicture(AppLanguage language, const QFont& font, qreal ratio)
-{
-    static QHash<QString, QPixmap> made;
-    const QString key = QStringLiteral("%1/%2/%3").arg(language.rawValue(), font.key()).arg(ratio);
-    if (const auto found = made.constFind(key); found != made.cend()) return *found;
-    const QFontMetricsF metrics(font);
-    const QString flag = language.flag();
-    const QSizeF size(metrics.horizontalAdvance(flag), metrics.height());
-    QPixmap picture((size * ratio).toSize() + QSize(1, 1));
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter, flag);
-    painter.end();
-    made.insert(key, picture);
-    return picture;
 }
 
 // The status pills' strip: it has no height to scroll, so the wheel moves it sideways. Where pills go
@@ -227,130 +177,6 @@ void retire(QWidget* widget)
     widget->deleteLater();
 }
 
-// What a row shows of its document: a reload makes again only the rows whose look changed.
-struct RowLook {
-    QUuid id;
-    DocumentKind kind = DocumentKind::invoice;
-    std::optional<QByteArray> photo;
-    bool isCompany = true;
-    QString clientName;
-    QString amount;
-    QString details; // the number, the date and the brand
-    AppLanguage::Case language = AppLanguage::french;
-    QString title;
-    DocumentStatus status = DocumentStatus::draft;
-    bool dark = false;
-
-    bool operator==(const RowLook& other) const
-    {
-        // The same picture is most often the same bytes, shared: no need to compare them.
-        const bool samePhoto = photo.has_value() == other.photo.has_value()
-            && (!photo || photo->constData() == other.photo->constData() || *photo == *other.photo);
-        return samePhoto && id == other.id && kind == other.kind && isCompany == other.isCompany
-            && clientName == other.clientName && amount == other.amount && details == other.details
-            && language == other.language && title == other.title && status == other.status
-            && dark == other.dark;
-    }
-};
-
-// One document in the list, on a card highlighted while selected. It is drawn from what the list
-// read, without the document's entity.
-class DocumentRow : public PremiumCard {
-public:
-    DocumentRow(RowLook shown, bool isSelected, std::function<void()> select)
-        : PremiumCard(rowCornerRadius, isSelected ? std::optional<QColor>(Palette::indigo()) : std::nullopt)
-        , m_look(std::move(shown))
-        , m_select(std::move(select))
-    {
-        const KindLook kindLook = look(m_look.kind);
-        premiumHover(this, kindLook.color, 1.01);
-        setCursor(Qt::PointingHandCursor);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
-        row->setSpacing(12);
-        // The client's picture when it has one, else the kind's symbol.
-        row->addWidget(
-            new ClientLineChip(m_look.photo, m_look.isCompany, kindLook.symbol, kindLook.color, chipSize));
-
-        // Texts in the appearance the row is made in: black on a dark card cannot be read.
-        // Three lines: the client and the amount; the number, date and brand across the whole row; the
-        // subject and the status. A status pill as wide as "Payée en partie" then takes room from the
-        // subject only, never from the client, the number or the amount.
-        const bool dark = m_look.dark;
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(3);
-        auto* topLine = new QHBoxLayout;
-        topLine->setSpacing(8);
-        topLine->addWidget(
-            new ElidingLabel(m_look.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary(dark)), 1);
-        QLabel* amount = textLabel(m_look.amount, styleFont(13, QFont::DemiBold), Palette::primary(dark));
-        amount->setAlignment(Qt::AlignRight);
-        topLine->addWidget(amount, 0, Qt::AlignRight);
-        texts->addLayout(topLine);
-        auto* detailLine = new QHBoxLayout;
-        detailLine->setSpacing(4);
-        auto* flag = new QLabel;
-        const AppLanguage language(m_look.language);
-        flag->setPixmap(flagPicture(language, styleFont(11.5), devicePixelRatioF()));
-        flag->setAccessibleName(language.displayName());
-        detailLine->addWidget(flag);
-        detailLine->addWidget(new ElidingLabel(m_look.details, styleFont(11.5), Palette::secondary(dark)), 1);
-        texts->addLayout(detailLine);
-        auto* lastLine = new QHBoxLayout;
-        lastLine->setSpacing(8);
-        if (!m_look.title.isEmpty())
-            lastLine->addWidget(new ElidingLabel(m_look.title, styleFont(11), Palette::secondary(dark)), 1);
-        else
-            lastLine->addStretch(1);
-        lastLine->addWidget(
-            new StatusPill(label(m_look.status, m_look.kind), Palette::statusColor(rawValue(m_look.status))),
-            0, Qt::AlignRight);
-        texts->addLayout(lastLine);
-        row->addLayout(texts, 1);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_select();
-    }
-
-public:
-    QUuid id() const { return m_look.id; }
-    const RowLook& shown() const { return m_look; }
-    void setSelected(bool selected)
-    {
-        setHighlighted(selected ? std::optional<QColor>(Palette::indigo()) : std::nullopt);
-    }
-
-private:
-    RowLook m_look;
-    std::function<void()> m_select;
-};
-
-RowLook lookOf(
-    const ListedDocument& document, ListedDocumentReader& reader, const QList<Brand*>& brands, bool dark)
-{
-    RowLook shown;
-    shown.id = document.id;
-    shown.kind = document.kind;
-    const ListedDocumentReader::ClientPicture client = reader.clientPictureOf(document);
-    shown.photo = client.photo;
-    shown.isCompany = client.isCompany;
-    shown.clientName = document.clientName;
-    shown.amount = amountText(document, reader.totalOf(document));
-    QStringList parts{DocumentFields::displayNumber(document.number),
-        formattedDate(document.issueDate.toDateTime(), DateStyle::medium)};
-    if (brands.size() >= 2)
-        if (const Brand* brand = tavolin::brand(document.brandID, brands)) parts << brand->name();
-    shown.details = parts.join(QStringLiteral(" · "));
-    shown.language = document.printLanguage;
-    shown.title = document.title;
-    shown.status = DocumentList::displayStatus(document, Instant::now());
-    shown.dark = dark;
-    return shown;
-}
-
 // The lists' orders, kept with the store while no list of their kind shows: a list made again (its
 // section opened again, a deposit invoice made from a quote and shown among the invoices) takes in
 // where its order stood instead of sorting thousands of documents again.
@@ -377,12 +203,6 @@ private:
     DocumentList::ListOrder m_quotes;
     DocumentList::ListOrder m_invoices;
 };
-
-DocumentRow* newRow(DocumentsView& view, RowLook shown, const std::optional<QUuid>& selected)
-{
-    const QUuid id = shown.id;
-    return new DocumentRow(std::move(shown), selected == id, [&view, id] { view.setSelectedDocumentID(id); });
-}
 
 } // namespace
 
@@ -505,15 +325,38 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_filterLayout->addWidget(m_pillsScroller);
     m_columnLayout->addWidget(m_filterBar);
 
-    m_scroller = new QScrollArea;
-    m_scroller->setWidgetResizable(true);
-    m_scroller->setFrameShape(QFrame::NoFrame);
-    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    showBackgroundThrough(m_scroller);
-    // A list made before it is laid out learns its sight only then: the cards in it are made before
-    // it paints.
-    m_scroller->viewport()->installEventFilter(this);
-    m_columnLayout->addWidget(m_scroller, 1);
+    // The rows, or what stands in their place: the documents coming, or none to list. In its column
+    // before its pages come, which it would otherwise show as windows of their own.
+    m_rowsStack = new QStackedLayout;
+    m_columnLayout->addLayout(m_rowsStack, 1);
+    auto* loading = new QWidget;
+    auto* loadingColumn = new QVBoxLayout(loading);
+    loadingColumn->setContentsMargins(sidePadding, 40, sidePadding, sidePadding);
+    m_loadingNote = textLabel(QString(), styleFont(13), Palette::secondary(isDarkAppearance(this)));
+    m_loadingNote->setAlignment(Qt::AlignCenter);
+    loadingColumn->addWidget(m_loadingNote);
+    loadingColumn->addStretch(1);
+    m_rowsStack->addWidget(loading);
+    auto* empty = new QWidget;
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setContentsMargins(sidePadding, 0, sidePadding, sidePadding);
+    emptyColumn->addWidget(new EmptyStateView(quotes ? L("Aucun devis") : L("Aucune facture"),
+        L("Créez votre premier document avec le bouton +."),
+        quotes ? QStringLiteral("doc.text.magnifyingglass") : QStringLiteral("doc.richtext.fill"),
+        quotes ? Palette::violet() : Palette::blue()));
+    m_rowsStack->addWidget(empty);
+    m_list = new CardListView(
+        CardListView::Look{sidePadding, 0, sidePadding, rowSpacing, rowPadding, rowCornerRadius});
+    m_list->setAccessibleName(quotes ? L("Devis") : L("Factures"));
+    followScrollBarAppearance(m_list);
+    m_model = new DocumentRowsModel(ListedDocumentReader::of(m_context), this);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new DocumentRowDelegate(*m_list, *m_model));
+    m_list->setCardsAlike(true);
+    connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
+        if (index.row() < m_model->rowCount()) setSelectedDocumentID(m_model->rows().at(index.row())->id);
+    });
+    m_rowsStack->addWidget(m_list);
     split->addWidget(background);
 
     m_detailPane = new PremiumBackground;
@@ -535,21 +378,7 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_editReload->setSingleShot(true);
     m_editReload->setInterval(editReloadMs);
     connect(m_editReload, &QTimer::timeout, this, &DocumentsView::reload);
-    // A timer rather than a queued call, as below.
-    m_detailLater = new QTimer(this);
-    m_detailLater->setSingleShot(true);
-    m_detailLater->setInterval(0);
-    connect(m_detailLater, &QTimer::timeout, this, &DocumentsView::rebuildDetail);
     m_order = std::exchange(KeptOrders::of(m_context).of(m_kind), {});
-    // A timer rather than a queued call: it waits for the events queued meanwhile, the paint among
-    // them.
-    m_rowsBelow = new QTimer(this);
-    m_rowsBelow->setSingleShot(true);
-    m_rowsBelow->setInterval(0);
-    connect(m_rowsBelow, &QTimer::timeout, this, [this] {
-        const int height = m_scroller->viewport()->height();
-        buildRowsUpTo(m_scroller->verticalScrollBar()->value() + 2 * height, 1);
-    });
     reload();
 }
 
@@ -572,16 +401,15 @@ void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
     if (m_navigation) m_navigation->setSelectedDocumentID(id);
     if (m_selectedID == id) return;
     m_selectedID = id;
-    // Only the highlight moves: rebuilding the rows would drop the list's scroll position.
-    if (QWidget* content = m_scroller->widget())
-        for (PremiumCard* card : content->findChildren<PremiumCard*>(Qt::FindDirectChildrenOnly))
-            if (auto* row = dynamic_cast<DocumentRow*>(card)) row->setSelected(row->id() == id);
+    // Only the highlight moves: the list keeps its place.
+    m_model->setSelected(id);
     // A screen made in this turn in a window on screen (the section changes with the document it is
     // to show, one made from a document of another section): the list is laid out in a turn, the
     // document's screen made in another, and the window keeps its frame of before until both show.
     if (id && !isVisible() && window()->isVisible()) {
         m_detailHold = holdPainting(*this);
-        m_detailLater->start();
+        m_detailTurn.drop();
+        m_detailTurn.later([this] { rebuildDetail(); });
     } else {
         rebuildDetail();
     }
@@ -762,122 +590,18 @@ QList<PremiumPicker*> DocumentsView::menus() const
 void DocumentsView::rebuildRows(bool keepsScroll)
 {
     m_rows = m_order.rows(m_filter, m_brands);
-    if (keepsScroll && refreshRows()) return;
-    QScrollBar* bar = m_scroller->verticalScrollBar();
-    const int scrolled = keepsScroll ? bar->value() : 0;
-    // The row being clicked may be the one asking for this rebuild: it goes after its event.
-    if (QWidget* old = m_scroller->takeWidget()) {
-        bar->disconnect(old);
-        retire(old);
-    }
-    m_rowsLayout = nullptr;
-    m_rowCards.clear();
-    m_rowsBuilt.clear();
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(sidePadding, 0, sidePadding, sidePadding);
-    list->setSpacing(rowSpacing);
+    const bool quotes = m_kind == DocumentKind::quote;
     if (m_loading) {
-        const bool quotes = m_kind == DocumentKind::quote;
-        auto* note = textLabel(quotes ? L("Chargement des devis…") : L("Chargement des factures…"),
-            styleFont(13), Palette::secondary(isDarkAppearance(this)));
-        note->setAlignment(Qt::AlignCenter);
-        list->addSpacing(40);
-        list->addWidget(note);
-        list->addStretch(1);
-        m_scroller->setWidget(content);
-        showBackgroundThrough(m_scroller);
-        return;
+        m_loadingNote->setText(quotes ? L("Chargement des devis…") : L("Chargement des factures…"));
+        setTextColor(m_loadingNote, Palette::secondary(isDarkAppearance(this)));
     }
-    if (m_rows.isEmpty()) {
-        const bool quotes = m_kind == DocumentKind::quote;
-        list->addWidget(new EmptyStateView(quotes ? L("Aucun devis") : L("Aucune facture"),
-            L("Créez votre premier document avec le bouton +."),
-            quotes ? QStringLiteral("doc.text.magnifyingglass") : QStringLiteral("doc.richtext.fill"),
-            quotes ? Palette::violet() : Palette::blue()));
-        m_scroller->setWidget(content);
-        showBackgroundThrough(m_scroller);
-        return;
-    }
-    list->addStretch(1);
-    m_rowsLayout = list;
-    // Only the cards in sight before the list paints (a reload keeps the reader where they were:
-    // enough rows are built to reach that point), and a screenful more below on a later turn, so that
-    // scrolling finds them ready: a letter typed in the search makes no card it does not show.
-    buildRowsUpTo(scrolled + m_scroller->viewport()->height(), 1);
-    m_rowsBelow->start();
-    m_scroller->setWidget(content);
-    showBackgroundThrough(m_scroller);
-    bar->setValue(scrolled);
-    connect(bar, &QScrollBar::valueChanged, content, [bar, this](int value) {
-        if (value >= bar->maximum() - 200) buildMoreRows(rowsPerBatch);
-    });
-}
-
-bool DocumentsView::refreshRows()
-{
-    const qsizetype built = m_rowCards.size();
-    if (m_loading || !m_rowsLayout || built == 0 || m_rows.size() < built) return false;
-    for (qsizetype index = 0; index < built; ++index)
-        if (m_rows[index] != m_rowsBuilt[index]) return false;
-    ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
-    const bool dark = isDarkAppearance(this);
-    for (qsizetype index = 0; index < built; ++index) {
-        auto* card = static_cast<DocumentRow*>(m_rowCards[index]);
-        RowLook shown = lookOf(*m_rows[index], reader, m_brands, dark);
-        if (shown == card->shown()) continue;
-        QWidget* fresh = newRow(*this, std::move(shown), m_selectedID);
-        delete m_rowsLayout->replaceWidget(card, fresh);
-        // Shown now, as the list it joins: a card shown later would leave its place empty for a frame.
-        fresh->show();
-        retire(card);
-        m_rowCards[index] = fresh;
-    }
-    // Documents added past those built fill the view as a rebuild would.
-    buildRowsUpTo(m_scroller->verticalScrollBar()->value() + m_scroller->viewport()->height(), rowsPerBatch);
-    return true;
-}
-
-void DocumentsView::buildMoreRows(qsizetype count)
-{
-    if (!m_rowsLayout) return;
-    ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
-    const bool dark = isDarkAppearance(this);
-    const qsizetype end = std::min(m_rowCards.size() + count, m_rows.size());
-    for (qsizetype index = m_rowCards.size(); index < end; ++index) {
-        QWidget* card = newRow(*this, lookOf(*m_rows[index], reader, m_brands, dark), m_selectedID);
-        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, card);
-        if (QWidget* content = m_rowsLayout->parentWidget(); content->isVisible()) {
-            // Shown at the width the list gives it: a card shown at its first size lays its texts out
-            // twice, at that size and then at the list's.
-            const int width = m_rowsLayout->contentsRect().width();
-            if (width > 0) card->resize(width, card->sizeHint().height());
-            card->show();
-        }
-        m_rowCards.append(card);
-        m_rowsBuilt.append(m_rows[index]);
-    }
-}
-
-void DocumentsView::buildRowsUpTo(int height, qsizetype perStep)
-{
-    QWidget* content = m_rowsLayout ? m_rowsLayout->parentWidget() : nullptr;
-    while (content && m_rowCards.size() < m_rows.size() && content->sizeHint().height() < height)
-        buildMoreRows(perStep);
-}
-
-bool DocumentsView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_scroller->viewport() && event->type() == QEvent::Resize && m_rowsLayout && m_rowsBelow) {
-        const int height = m_scroller->viewport()->height();
-        if (m_rowsLayout->parentWidget()->sizeHint().height()
-            < m_scroller->verticalScrollBar()->value() + height) {
-            buildRowsUpTo(m_scroller->verticalScrollBar()->value() + height, 1);
-            m_rowsBelow->start();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    m_rowsStack->setCurrentIndex(m_loading ? 0 : m_rows.isEmpty() ? 1 : 2);
+    // Only the rows in sight are drawn: a letter typed in the search draws a screenful of cards,
+    // whatever the number of documents it finds. A save keeps the reader where they were; a new
+    // filter starts from the top.
+    m_model->setRows(m_rows, m_brands);
+    m_model->setSelected(m_selectedID);
+    if (!keepsScroll) m_list->scrollToTop();
 }
 
 QList<Document*> DocumentsView::rows() const
@@ -891,7 +615,7 @@ QList<Document*> DocumentsView::rows() const
 void DocumentsView::rebuildDetail()
 {
     // Given back once the screen is made (it holds the window itself from then on).
-    if (m_detailLater) m_detailLater->stop();
+    m_detailTurn.drop();
     const std::shared_ptr<void> held = std::exchange(m_detailHold, nullptr);
     // The detail works on the document's entity: only then does the context read the documents.
     const ListedDocument* listed = DocumentList::selectedRow(m_ofKind, m_selectedID);

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "Documents/Lists/DocumentList.h"
+#include "UI/TurnByTurn.h"
 
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QTimer;
 class QScrollArea;
@@ -18,7 +20,9 @@ class QVBoxLayout;
 namespace tavolin {
 
 class AppNavigation;
+class CardListView;
 class DocumentDetailView;
+class DocumentRowsModel;
 class PremiumCard;
 class PremiumHeader;
 class PremiumPicker;
@@ -73,15 +77,14 @@ public:
     QList<PremiumPicker*> menus() const;
     // Whether the documents are still being read from the store file (the list then says so).
     bool loading() const { return m_loading; }
+    // The rows, drawn by a DocumentRowDelegate (hidden while there is none to draw).
+    CardListView* list() const { return m_list; }
 
 Q_SIGNALS:
     void selectionChanged(const std::optional<QUuid>& id);
     // The "+" button: a new document of the kind, under the chosen brand.
     void createRequested(DocumentKind kind, const std::optional<QUuid>& brand);
     void recurringRequested();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the filter bar shows: it is made again only when that changes, and its pills' counts are
@@ -104,14 +107,6 @@ private:
     void showLoading();
     void rebuildFilterBar();
     void rebuildRows(bool keepsScroll = false);
-    // After a reload, the rows built keep their cards while they show the same documents in the same
-    // places, and only a card whose document shows something else is made again: false when the rows
-    // must all be built again.
-    bool refreshRows();
-    // The next rows past those built, then more, `perStep` at a time, until they reach `height`
-    // (their content's).
-    void buildMoreRows(qsizetype count);
-    void buildRowsUpTo(int height, qsizetype perStep);
     void rebuildDetail();
 
     DocumentKind m_kind;
@@ -128,10 +123,6 @@ private:
     bool m_loading = false;
     PillsShown m_pillsShown;
     MenusShown m_menusShown;
-    // The rows' list, its cards built so far and the documents they show, as they were when built.
-    QVBoxLayout* m_rowsLayout = nullptr;
-    QList<QWidget*> m_rowCards;
-    ListedDocuments m_rowsBuilt;
 
     PremiumHeader* m_header = nullptr;
     QVBoxLayout* m_columnLayout = nullptr;
@@ -140,14 +131,16 @@ private:
     QScrollArea* m_pillsScroller = nullptr;
     QWidget* m_menuRow = nullptr;
     QLineEdit* m_searchField = nullptr;
-    QScrollArea* m_scroller = nullptr;
+    QStackedLayout* m_rowsStack = nullptr; // the documents coming, none to list, or the rows
+    QLabel* m_loadingNote = nullptr;
+    CardListView* m_list = nullptr;
+    DocumentRowsModel* m_model = nullptr;
     QPointer<AppNavigation> m_navigation;
     QWidget* m_detailPane = nullptr;
     QPointer<DocumentDetailView> m_detailView;
     QVBoxLayout* m_detailLayout = nullptr;
     QTimer* m_editReload = nullptr;
-    QTimer* m_rowsBelow = nullptr; // builds a screenful of rows below the sight on a later turn
-    QTimer* m_detailLater = nullptr; // makes the document's screen of a screen made in this turn
+    TurnByTurn m_detailTurn; // makes the document's screen of a screen made in this turn
     std::shared_ptr<void> m_detailHold; // the window's painting, held until then
 };
 

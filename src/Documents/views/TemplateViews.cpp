@@ -213,14 +213,12 @@ DocumentTemplateCard::DocumentTemplateCard(Company& company, QWidget* parent)
 
 void DocumentTemplateCard::drawNextThumbnail()
 {
-    m_drawingPlanned = false;
     // The next one is planned only once this one is drawn, in line with the other pieces planned (the
     // screen's cards): timers due together fire in one turn.
     for (TemplateTile* tile : std::as_const(m_tiles)) {
         if (!tile->thumbnail()->isWaiting()) continue;
         tile->thumbnail()->drawIfWaiting();
-        m_drawingPlanned = true;
-        inALaterTurn(*this, [this] { drawNextThumbnail(); });
+        m_drawing.later([this] { drawNextThumbnail(); });
         return;
     }
 }
@@ -240,10 +238,7 @@ void DocumentTemplateCard::refresh()
         tile->setSelected(chosen == tile->documentTemplate());
         tile->thumbnail()->refresh();
     }
-    if (!m_drawingPlanned) {
-        m_drawingPlanned = true;
-        inALaterTurn(*this, [this] { drawNextThumbnail(); });
-    }
+    if (!m_drawing.waiting()) m_drawing.later([this] { drawNextThumbnail(); });
     const bool hasLogo = m_company.logoData().has_value();
     m_nameWithLogo->setVisible(hasLogo);
     m_nameWithLogoNote->setVisible(hasLogo);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Documents/Rendering/PrintTypes.h"
+#include "UI/TurnByTurn.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -83,7 +84,7 @@ private:
     // The miniatures waiting are drawn a moment later, one per turn of the event loop: a screen of
     // them opens without drawing every page at once.
     void drawNextThumbnail();
-    bool m_drawingPlanned = false;
+    TurnByTurn m_drawing; // the miniatures still to draw
     Company& m_company;
     PremiumCard* m_card;
     QList<TemplateTile*> m_tiles;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVariantAnimation>
+#include <algorithm>
 
 namespace tavolin {
 
@@ -34,8 +35,8 @@ CardDelegate::CardDelegate(CardListView& list)
 QSize CardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     const CardListView::Look& look = m_list.look();
-    // The last row keeps the list's bottom margin below its card.
-    const bool last = index.row() == index.model()->rowCount(index.parent()) - 1;
+    // The last row keeps the list's bottom margin below its card (cards alike: the list adds it).
+    const bool last = !m_list.cardsAlike() && index.row() == index.model()->rowCount(index.parent()) - 1;
     return QSize(m_list.viewport()->width(), cardHeight(index) + (last ? look.bottom : look.gap));
 }
 
@@ -116,6 +117,29 @@ CardListView::CardListView(Look look, QWidget* parent)
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (isCard(index)) Q_EMIT cardActivated(index);
     });
+}
+
+void CardListView::setCardsAlike(bool alike)
+{
+    m_cardsAlike = alike;
+    setUniformItemSizes(alike);
+}
+
+void CardListView::updateGeometries()
+{
+    if (!m_cardsAlike) return QListView::updateGeometries();
+    // The list sets a range without the margin first, which would pull a list scrolled to its end
+    // back by it: the place is kept across.
+    QScrollBar* bar = verticalScrollBar();
+    const int scrolled = bar->value();
+    const QSignalBlocker quiet(bar);
+    QListView::updateGeometries();
+    if (!model() || model()->rowCount(rootIndex()) == 0) return;
+    // The last card has the list's bottom margin below it rather than the gap to a next one.
+    const int contents = contentsSize().height() + m_look.bottom - m_look.gap;
+    bar->setRange(0, std::max(0, contents - viewport()->height()));
+    bar->setValue(scrolled);
+    if (bar->value() != scrolled) viewport()->update();
 }
 
 QRectF CardListView::cardRect(const QRect& row, int cardHeight) const

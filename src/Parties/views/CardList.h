@@ -69,6 +69,10 @@ public:
     qreal lift(const QModelIndex& index) const;
     // The rows' heights are asked again (a row's content changed its size).
     void relayout() { scheduleDelayedItemsLayout(); }
+    // Every row a card of the same height: the list is laid out without asking each row its height,
+    // which for tens of thousands of rows would hold the window up at each new list.
+    void setCardsAlike(bool alike);
+    bool cardsAlike() const { return m_cardsAlike; }
 
 Q_SIGNALS:
     // A card was clicked, or Enter pressed on the current one.
@@ -79,12 +83,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
 
 private:
     void hover(const QModelIndex& index);
     bool isCard(const QModelIndex& index) const;
 
     Look m_look;
+    bool m_cardsAlike = false;
     QPersistentModelIndex m_hovered;
     QVariantAnimation* m_lift;
 };

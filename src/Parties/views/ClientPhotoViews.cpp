@@ -152,31 +152,44 @@ ClientLineChip::ClientLineChip(const std::optional<QByteArray>& photo, bool isCo
 
 QSize ClientLineChip::sizeHint() const
 {
-    const int side = int(std::ceil(m_size * (1 + (m_image.isNull() ? 0 : badgeOverhangShare))));
+    const int side = sideFor(m_size, showsPhoto());
     return QSize(side, side);
+}
+
+int ClientLineChip::sideFor(qreal size, bool showsPhoto)
+{
+    return int(std::ceil(size * (1 + (showsPhoto ? badgeOverhangShare : 0))));
 }
 
 void ClientLineChip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRectF square(0, 0, m_size, m_size);
-    if (m_image.isNull()) {
-        IconChip::paint(painter, square, m_icon, m_color);
+    paint(painter, QPointF(0, 0), m_size, m_image, m_isCompany, m_icon, m_color);
+}
+
+void ClientLineChip::paint(QPainter& painter, const QPointF& origin, qreal size, const QImage& image,
+    bool isCompany, const QString& icon, const QColor& color)
+{
+    const QRectF square(origin, QSizeF(size, size));
+    if (image.isNull()) {
+        IconChip::paint(painter, square, icon, color);
         return;
     }
-    paintClientPhoto(painter, square, m_image, m_isCompany);
+    painter.save();
+    paintClientPhoto(painter, square, image, isCompany);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal badge = badgeShare * m_size;
-    const QRectF circle(m_size - badge + badgeOverhangShare * m_size,
-        m_size - badge + badgeOverhangShare * m_size, badge, badge);
+    const qreal badge = badgeShare * size;
+    const qreal corner = size - badge + badgeOverhangShare * size;
+    const QRectF circle(origin + QPointF(corner, corner), QSizeF(badge, badge));
     QPainterPath path;
     path.addEllipse(circle);
-    painter.fillPath(path, diagonalGradient(circle, m_color));
+    painter.fillPath(path, diagonalGradient(circle, color));
     painter.setPen(QPen(Qt::white, 1.5));
     painter.drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
-    const qreal symbol = badgeSymbolShare * m_size;
+    const qreal symbol = badgeSymbolShare * size;
     paintSymbol(painter, QRectF(circle.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
-        m_icon, Qt::white, true);
+        icon, Qt::white, true);
+    painter.restore();
 }
 
 } // namespace tavolin

@@ -52,6 +52,12 @@ public:
     bool showsPhoto() const { return !m_image.isNull(); }
     QSize sizeHint() const override;
 
+    // The chip drawn without a widget (rows painted by a list): the side of its square for a chip of
+    // `size` (a picture's badge reaches past it), and the drawing from the square's top left corner.
+    static int sideFor(qreal size, bool showsPhoto);
+    static void paint(QPainter& painter, const QPointF& origin, qreal size, const QImage& image,
+        bool isCompany, const QString& icon, const QColor& color);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

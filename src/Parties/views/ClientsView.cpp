@@ -214,6 +214,7 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
     m_model = new ClientListModel(this);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ClientDelegate(*m_list, *m_model, ListedClientReader::of(m_context)));
+    m_list->setCardsAlike(true);
     connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
         if (index.row() >= m_model->rowCount()) return;
         if (Client* client = ListedClientReader::of(m_context).clientOf(m_model->at(index.row())))

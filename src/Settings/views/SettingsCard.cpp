@@ -121,7 +121,6 @@ void SettingsScreen::makeWaitingCards()
 
 void SettingsScreen::makeNext()
 {
-    m_nextPlanned = false;
     // A screen left (or one the window replaced) makes nothing more until it shows again.
     if (m_waiting.isEmpty() || !isVisible()) return;
     {
@@ -133,10 +132,9 @@ void SettingsScreen::makeNext()
 
 void SettingsScreen::makeNextLater()
 {
-    if (m_nextPlanned || m_waiting.isEmpty()) return;
-    m_nextPlanned = true;
+    if (m_turns.waiting() || m_waiting.isEmpty()) return;
     // In line with the other pieces planned (a card's miniatures): never two in one turn.
-    inALaterTurn(*this, [this] { makeNext(); });
+    m_turns.later([this] { makeNext(); });
 }
 
 bool SettingsScreen::fillsItsHeight() const
@@ -150,18 +148,7 @@ bool SettingsScreen::fillsItsHeight() const
 
 void SettingsScreen::layOutColumn(QWidget* changed)
 {
-    if (!isVisible()) return;
-    QWidget* region = m_scroll->widget();
-    // The new rows' heights reach the column through the layouts' kept sizes, from `changed` up...
-    for (QWidget* level = changed; level && level != region; level = level->parentWidget())
-        level->updateGeometry();
-    // ...then the scroll area gives the column its new height, and each layout below places its
-    // children in the room it now has. Left to the layout requests posted, each level would be laid
-    // out bottom up, in the height its parent had before: a frame painted meanwhile showed every card
-    // squeezed.
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(m_scroll, &request);
-    layOutDown(*region);
+    if (isVisible()) layOutScrolledColumn(*m_scroll, changed);
 }
 
 void SettingsScreen::showEvent(QShowEvent* event)

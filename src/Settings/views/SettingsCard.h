@@ -5,6 +5,7 @@
 
 #include "Foundation/AppLanguage.h"
 #include "UI/Surfaces.h"
+#include "UI/TurnByTurn.h"
 
 #include <QWidget>
 #include <functional>
@@ -95,7 +96,7 @@ private:
     QVBoxLayout* m_column;
     QList<std::function<void()>> m_waiting;
     AppLanguage m_language; // the one the screen was made in, which later cards keep
-    bool m_nextPlanned = false;
+    TurnByTurn m_turns;
 };
 
 // Shows `widget` and puts it at `index` in `layout`, whose widget is on screen. A widget shown while in

@@ -1,4 +1,5 @@
 #include "Documents/views/DocumentDetailView.h"
+#include "Documents/views/DocumentRows.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/PDFPreview.h"
 #include "Documents/views/SendMailSheet.h"
@@ -8,7 +9,7 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
-#include "Parties/views/ClientPhotoViews.h"
+#include "Parties/views/CardList.h"
 #include "Settling.h"
 #include "Store/StoreContext.h"
 #include "StoreFile.h"
@@ -30,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -91,6 +93,27 @@ void wheelDown(QWidget* target, int notches)
     QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
+}
+
+// The row's card as the list draws it at its width.
+DocumentCard cardOf(DocumentsView& view, int row)
+{
+    CardListView* list = view.list();
+    return static_cast<const DocumentRowDelegate*>(list->itemDelegate())
+        ->cardOf(list->model()->index(row, 0));
+}
+
+// The tooltip the pointer resting on `place` of the list's rows brings up; none when none shows.
+QString tooltipAt(DocumentsView& view, const QRectF& place)
+{
+    // A tip hidden lingers a moment before it goes.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QWidget* viewport = view.list()->viewport();
+    const QPoint at = place.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace
@@ -234,53 +257,52 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
     view.resize(1000, 640);
     view.show();
     QCoreApplication::processEvents();
-    // The rows that fill the view are built; the others as they scroll into view.
-    const QList<ClientLineChip*> chips = view.findChildren<ClientLineChip*>();
-    ASSERT_GE(chips.size(), 8);
-    ASSERT_LT(chips.size(), 26);
-    EXPECT_TRUE(chips.at(0)->showsPhoto());
-    EXPECT_FALSE(chips.at(1)->showsPhoto());
-
-    const auto labelShowing = [&](const QString& start) -> QLabel* {
-        for (QLabel* label : view.findChildren<QLabel*>())
-            if (label->isVisible() && label->text().startsWith(start)) return label;
-        return nullptr;
+    // The client's picture on the first card, the kind's symbol on the second.
+    const QImage drawn = view.list()->viewport()->grab().toImage();
+    const auto chipColour = [&](int row) {
+        const QRectF chip = cardOf(view, row).chip;
+        return QColor(drawn.pixel((chip.topLeft() + QPointF(chip.width() / 4, chip.height() / 4)).toPoint()));
     };
-    QLabel* name = labelShowing(QStringLiteral("<b>Société"));
-    ASSERT_NE(name, nullptr) << "the name is shown as written, not as markup";
-    EXPECT_EQ(name->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(name->text().endsWith(QStringLiteral("…")));
-    EXPECT_EQ(name->toolTip(), longName);
-    QLabel* title = labelShowing(QStringLiteral("Refonte"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->text().endsWith(QStringLiteral("…")));
-    EXPECT_EQ(title->toolTip(), longTitle);
-    QLabel* shortTitle = labelShowing(QStringLiteral("Maintenance"));
-    ASSERT_NE(shortTitle, nullptr);
-    EXPECT_EQ(shortTitle->text(), QStringLiteral("Maintenance"));
-    EXPECT_TRUE(shortTitle->toolTip().isEmpty());
+    const QColor photo(210, 120, 60);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
+            < 40;
+    };
+    EXPECT_TRUE(near(chipColour(0), photo)) << qPrintable(chipColour(0).name());
+    EXPECT_FALSE(near(chipColour(1), photo)) << qPrintable(chipColour(1).name());
+
+    const DocumentCard second = cardOf(view, 1);
+    EXPECT_TRUE(second.client.shown.startsWith(QStringLiteral("<b>Société")))
+        << "the name is drawn as written, not as markup";
+    EXPECT_TRUE(second.client.shown.endsWith(QStringLiteral("…")));
+    EXPECT_EQ(tooltipAt(view, second.client.rect), longName);
+    EXPECT_TRUE(second.title.shown.startsWith(QStringLiteral("Refonte")));
+    EXPECT_TRUE(second.title.shown.endsWith(QStringLiteral("…")));
+    EXPECT_EQ(tooltipAt(view, second.title.rect), longTitle);
+    const DocumentCard first = cardOf(view, 0);
+    EXPECT_EQ(first.title.shown, QStringLiteral("Maintenance"));
+    EXPECT_TRUE(tooltipAt(view, first.title.rect).isEmpty());
     view.grab().save(galleryFolder() + QStringLiteral("/documents-rows.png"));
 
-    // Selecting a row far down moves the highlight without sending the list back to its top.
-    QScrollBar* bar = nullptr;
-    for (QScrollBar* candidate : view.findChildren<QScrollBar*>())
-        if (candidate->orientation() == Qt::Vertical && candidate->maximum() > 0) bar = candidate;
-    ASSERT_NE(bar, nullptr);
-    QList<ClientLineChip*> built;
-    for (int turn = 0; turn < 10 && built.size() < 26; ++turn) {
-        bar->setValue(bar->maximum());
-        QCoreApplication::processEvents();
-        built = view.findChildren<ClientLineChip*>();
-    }
-    ASSERT_EQ(built.size(), 26);
+    // Selecting a row far down with a click moves the highlight without sending the list back to
+    // its top.
+    QScrollBar* bar = view.list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
     const int scrolled = bar->value();
-    PremiumCard* last
-        = built.last()->parentWidget() ? dynamic_cast<PremiumCard*>(built.last()->parentWidget()) : nullptr;
-    ASSERT_NE(last, nullptr);
-    QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    const QModelIndex last = view.list()->model()->index(25, 0);
+    const QRect lastPlace = view.list()->visualRect(last);
+    ASSERT_TRUE(view.list()->viewport()->rect().contains(lastPlace.center()));
+    // Scrolled to its end, the list keeps its bottom margin below the last card, no wider a gap.
+    EXPECT_EQ(lastPlace.top() + DocumentCard::height() + view.list()->look().bottom,
+        view.list()->viewport()->height());
+    QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, Qt::NoModifier, lastPlace.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(view.selectedDocumentID(), view.rows().last()->id());
-    EXPECT_TRUE(last->highlighted().has_value());
+    const auto* delegate = static_cast<const DocumentRowDelegate*>(view.list()->itemDelegate());
+    EXPECT_TRUE(delegate->highlight(last).has_value());
+    EXPECT_FALSE(delegate->highlight(view.list()->model()->index(24, 0)).has_value());
     EXPECT_EQ(bar->value(), scrolled);
 
     // A save elsewhere keeps the reader's place too.
@@ -288,6 +310,7 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
     ASSERT_TRUE(store->save());
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(cardOf(view, 0).title.shown, QStringLiteral("Maintenance annuelle"));
 }
 
 TEST(DocumentsViewRows, AWideStatusPillLeavesTheClientNumberAndAmountWhole)
@@ -311,21 +334,19 @@ TEST(DocumentsViewRows, AWideStatusPillLeavesTheClientNumberAndAmountWhole)
         view.resize(1000, 640);
         view.show();
         QCoreApplication::processEvents();
-        const auto whole = [&](const QString& start) {
-            int shown = 0;
-            for (QLabel* label : view.findChildren<QLabel*>()) {
-                if (!label->isVisible() || !label->text().startsWith(start)) continue;
-                ++shown;
-                EXPECT_FALSE(label->text().endsWith(QStringLiteral("…"))) << label->text().toStdString();
-                EXPECT_LE(
-                    label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                    << label->text().toStdString();
-            }
-            return shown;
-        };
-        EXPECT_EQ(whole(QStringLiteral("Boulangerie")), 4);
-        EXPECT_EQ(whole(QStringLiteral("F-2026-0012")), 4);
-        EXPECT_EQ(whole(QStringLiteral("123")), 4);
+        ASSERT_EQ(view.list()->model()->rowCount(), 4);
+        for (int row = 0; row < 4; ++row) {
+            const DocumentCard card = cardOf(view, row);
+            SCOPED_TRACE(card.pillText.toStdString());
+            EXPECT_EQ(card.client.shown, QStringLiteral("Boulangerie Martin"));
+            EXPECT_TRUE(card.details.shown.startsWith(QStringLiteral("F-2026-0012")));
+            EXPECT_FALSE(card.details.cut()) << card.details.shown.toStdString();
+            EXPECT_TRUE(card.amount.shown.startsWith(QStringLiteral("123")));
+            // The pill beside the subject, the client beside the amount: none over another.
+            EXPECT_LE(card.client.rect.right(), card.amount.rect.left());
+            EXPECT_LE(card.title.rect.right(), card.pill.left());
+            EXPECT_GT(card.title.rect.bottom(), card.details.rect.bottom());
+        }
         view.grab().save(
             galleryFolder() + QStringLiteral("/documents-rows-pills-%1.png").arg(language.rawValue()));
     }
@@ -348,9 +369,10 @@ TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
     QCoreApplication::processEvents();
     ASSERT_NE(view.detailView(), nullptr);
     const auto rowShows = [&](const QString& text) {
-        for (QLabel* label : view.findChildren<QLabel*>())
-            if (label->isVisible() && label->text() == text && !view.detailView()->isAncestorOf(label))
-                return true;
+        for (int row = 0; row < view.list()->model()->rowCount(); ++row) {
+            const DocumentCard card = cardOf(view, row);
+            if (card.client.shown == text || card.amount.shown == text) return true;
+        }
         return false;
     };
     const auto settle = [] {

@@ -22,7 +22,6 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -85,7 +84,12 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
     , m_shopSection(shopSection)
     , m_sales(*this,
           {[&context] { return context.revision(Payment::staticKind); },
-              [&context] { return context.revision(Payment::staticKind) == 0; },
+              [&context] {
+                  // A save is in the file when it returns: only a payment changed and not saved yet
+                  // keeps the list to the context's payments (every payment of the store, on the
+                  // window's thread).
+                  return !context.hasChanges(Payment::staticKind);
+              },
               [path = context.path()] { return readSales(path); },
               [&context] { return listedSales(context); }},
           [this] { rebuildList(); })

@@ -26,7 +26,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -168,6 +167,7 @@ void DeclarationsView::rebuild(const std::shared_ptr<const DeclarationFigures>& 
     m_content = nullptr;
     m_declarationCards.clear();
     m_waiting.clear();
+    m_turns.drop();
     m_placedHeight = 0;
     m_form2035 = nullptr;
     m_vat = nullptr;
@@ -416,8 +416,8 @@ void DeclarationsView::place(const QList<QWidget*>& pieces)
 void DeclarationsView::placeCards()
 {
     // What the first screenful shows is made at once; the cards below it follow once it is painted,
-    // a few at a time, each turn of the event loop, so that opening the screen lays out and paints
-    // only what it shows.
+    // one per turn of the event loop, so that opening the screen lays out and paints only what it
+    // shows.
     const int wanted = firstScreenful();
     QList<QWidget*> first;
     while (!m_waiting.isEmpty() && m_placedHeight < wanted)
@@ -435,34 +435,19 @@ bool DeclarationsView::eventFilter(QObject* watched, QEvent* event)
     // The first screenful is painted: the cards below it may come.
     if (watched == m_content && event->type() == QEvent::Paint) {
         m_content->removeEventFilter(this);
-        askNextTurn();
+        placeNextLater();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void DeclarationsView::askNextTurn()
+void DeclarationsView::placeNextLater()
 {
-    if (m_waiting.isEmpty() || m_turnAsked) return;
-    m_turnAsked = true;
-    // A timer, not a call queued after the events: those come one after the other without the timers
-    // in between, and a turn would run into the next.
-    QTimer::singleShot(1, this, &DeclarationsView::placeMore);
-}
-
-void DeclarationsView::placeMore()
-{
-    // A few milliseconds of cards a turn, at least one.
-    constexpr qint64 turnNs = 3'000'000;
-    m_turnAsked = false;
-    if (m_waiting.isEmpty()) return;
-    QElapsedTimer turn;
-    turn.start();
-    QList<QWidget*> made;
-    do {
-        made << makeNext();
-    } while (!m_waiting.isEmpty() && turn.nsecsElapsed() < turnNs);
-    place(made);
-    askNextTurn();
+    if (m_waiting.isEmpty() || m_turns.waiting()) return;
+    m_turns.later([this] {
+        if (m_waiting.isEmpty()) return;
+        place({makeNext()});
+        placeNextLater();
+    });
 }
 
 void DeclarationsView::placeAllCards()

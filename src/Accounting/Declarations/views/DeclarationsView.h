@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Accounting/Pieces/DeclarationsReader.h"
+#include "UI/TurnByTurn.h"
 
 #include <QWidget>
 #include <functional>
@@ -61,8 +62,7 @@ private:
     QWidget* makeNext();
     void place(const QList<QWidget*>& pieces);
     void placeCards();
-    void askNextTurn();
-    void placeMore();
+    void placeNextLater();
     void placeAllCards();
     void showFigureErrors(const DeclarationFigures& figures);
 
@@ -82,7 +82,7 @@ private:
     QVBoxLayout* m_stack = nullptr; // the cards' column
     QList<std::function<QWidget*()>> m_waiting; // cards made at their turn, in their order
     int m_placedHeight = 0;
-    bool m_turnAsked = false;
+    TurnByTurn m_turns; // the next card's
     QList<DeclarationCard*> m_declarationCards; // newest first
     Form2035Card* m_form2035 = nullptr;
     VATReturnCard* m_vat = nullptr;

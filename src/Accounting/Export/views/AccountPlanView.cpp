@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -221,12 +220,6 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     m_scroller->viewport()->installEventFilter(this);
     connect(
         m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &AccountPlanView::makeRowsInSight);
-    // A timer rather than a queued call: it waits for the events queued meanwhile, the paint among
-    // them.
-    m_below = new QTimer(this);
-    m_below->setSingleShot(true);
-    m_below->setInterval(0);
-    connect(m_below, &QTimer::timeout, this, &AccountPlanView::makeRowsBelowSight);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* cards = new QVBoxLayout(content);
@@ -295,7 +288,7 @@ void AccountPlanView::makeRowsInSight()
     const QWidget* viewport = m_scroller->viewport();
     const QRect sight(0, m_scroller->verticalScrollBar()->value(), viewport->width(), viewport->height());
     if (makeRowsWithin(sight)) return filter();
-    m_below->start();
+    if (!m_below.waiting()) m_below.later([this] { makeRowsBelowSight(); });
 }
 
 void AccountPlanView::makeRowsBelowSight()

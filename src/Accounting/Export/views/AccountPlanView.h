@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Accounting/Books/ChartOfAccounts.h"
+#include "UI/TurnByTurn.h"
 
 #include <QColor>
 #include <QDialog>
@@ -11,7 +12,6 @@
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class QTimer;
 class QVBoxLayout;
 
 namespace tavolin {
@@ -110,7 +110,7 @@ private:
     QList<Card> m_sections;
     QList<AccountRow*> m_rows; // shown under the search, in order
     QStringList m_shownSections;
-    QTimer* m_below = nullptr; // makes the rows below the sight on a later turn
+    TurnByTurn m_below; // makes the rows below the sight on a later turn
 };
 
 } // namespace tavolin
