@@ -39,13 +39,13 @@ TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
     auto* view = new SalesImportView(*context, new ShopConnectionsSection(*context));
     view->pickStripeFile = [] { return fixturePath(QStringLiteral("stripe-rapprochement.csv")); };
     shell.place(view);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle()); // the receipts read from the store file
     EXPECT_EQ(view->listedRows(), 1);
 
     auto* button = view->findChild<QPushButton*>(QStringLiteral("importStripe"));
     ASSERT_TRUE(button);
     button->click();
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle()); // saved, the list is read from the file again
     EXPECT_EQ(view->message(), QStringLiteral("2 versement(s) importé(s), 0 déjà présent(s)."));
     EXPECT_TRUE(view->messageLabel()->isVisible());
     EXPECT_EQ(view->listedRows(), 3);
@@ -57,7 +57,7 @@ TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
     shell.window.grab().save(galleryPath(QStringLiteral("sales-import.png")));
 
     button->click();
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     EXPECT_EQ(view->message(), QStringLiteral("0 versement(s) importé(s), 2 déjà présent(s)."));
     EXPECT_EQ(view->listedRows(), 3);
 
