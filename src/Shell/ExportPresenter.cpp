@@ -46,8 +46,6 @@ void ExportPresenter::present()
     }
     m_dialog = new QFileDialog(m_window);
     m_dialog->setAcceptMode(QFileDialog::AcceptSave);
-    m_dialog->setOption(
-        QFileDialog::DontUseNativeDialog, qEnvironmentVariable("QT_QPA_PLATFORM") == u"offscreen");
     m_dialog->setWindowModality(Qt::WindowModal);
     if (pending->file.isFolder) {
         m_dialog->setFileMode(QFileDialog::AnyFile);
