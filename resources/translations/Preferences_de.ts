@@ -112,28 +112,28 @@
             <translation>%1 Einträge auf diesem Computer gespeichert.</translation>
         </message>
         <message>
-            <source>iCloud n'a pas pu être lu : %1</source>
-            <translation>iCloud konnte nicht gelesen werden: %1</translation>
+            <source>Le service de synchronisation n'a pas pu être lu : %1</source>
+            <translation>Der Synchronisierungsdienst konnte nicht gelesen werden: %1</translation>
         </message>
         <message>
-            <source>iCloud ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie.</source>
-            <translation>iCloud enthält noch keine Daten von Tavolin. Öffnen Sie Tavolin auf dem Gerät mit Ihren Daten, mit aktivierter Synchronisierung, und lassen Sie es eine Minute geöffnet: Es sendet sie.</translation>
+            <source>Le service de synchronisation ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie.</source>
+            <translation>Der Synchronisierungsdienst enthält noch keine Tavolin-Daten. Öffnen Sie Tavolin auf dem Gerät mit Ihren Daten, mit eingeschalteter Synchronisierung, und lassen Sie es eine Minute geöffnet: Es sendet sie.</translation>
         </message>
         <message>
-            <source>iCloud contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.</source>
-            <translation>iCloud enthält %1 Einträge, aber die Synchronisierung ist auf diesem Gerät aus: Aktivieren Sie sie oben, dann beenden Sie Tavolin und öffnen es erneut.</translation>
+            <source>Le service de synchronisation contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.</source>
+            <translation>Der Synchronisierungsdienst enthält %1 Elemente, aber die Synchronisierung ist auf diesem Gerät aus: Schalten Sie sie oben ein, beenden Sie Tavolin und öffnen Sie es erneut.</translation>
         </message>
         <message>
-            <source>iCloud contient %1 éléments ; il en manque encore ici : %2.</source>
-            <translation>iCloud enthält %1 Einträge; hier fehlen noch: %2.</translation>
+            <source>Le service de synchronisation contient %1 éléments ; il en manque encore ici : %2.</source>
+            <translation>Der Synchronisierungsdienst enthält %1 Elemente; hier fehlen noch: %2.</translation>
         </message>
         <message>
             <source>La réception se fait seule, Tavolin ouvert. Si rien n'arrive en quelques minutes, quittez Tavolin (Ctrl+Q) puis rouvrez-le : elle reprend à l'ouverture. Vérifiez aussi la connexion à Internet.</source>
             <translation>Der Empfang läuft von selbst, solange Tavolin geöffnet ist. Kommt in einigen Minuten nichts an, beenden Sie Tavolin (Strg+Q) und öffnen Sie es erneut: Er wird beim Öffnen fortgesetzt. Prüfen Sie auch die Internetverbindung.</translation>
         </message>
         <message>
-            <source>Tout est là : %1 éléments dans iCloud, %2 sur cet appareil.</source>
-            <translation>Alles ist da: %1 Einträge in iCloud, %2 auf diesem Gerät.</translation>
+            <source>Tout est là : %1 éléments dans le service de synchronisation, %2 sur cet appareil.</source>
+            <translation>Alles ist da: %1 Elemente im Synchronisierungsdienst, %2 auf diesem Gerät.</translation>
         </message>
         <message>
             <source>aucune donnée</source>
@@ -260,12 +260,12 @@
             <translation>Speicherort: %1</translation>
         </message>
         <message>
-            <source>Réception depuis iCloud</source>
-            <translation>Empfang aus iCloud</translation>
+            <source>Réception depuis le service de synchronisation</source>
+            <translation>Empfang vom Synchronisierungsdienst</translation>
         </message>
         <message>
-            <source>Envoi vers iCloud</source>
-            <translation>Senden an iCloud</translation>
+            <source>Envoi vers le service de synchronisation</source>
+            <translation>Senden an den Synchronisierungsdienst</translation>
         </message>
         <message>
             <source>Démarrage de la synchronisation impossible : %1</source>

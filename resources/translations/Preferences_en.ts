@@ -112,28 +112,28 @@
             <translation>%1 items stored on this computer.</translation>
         </message>
         <message>
-            <source>iCloud n'a pas pu être lu : %1</source>
-            <translation>iCloud could not be read: %1</translation>
+            <source>Le service de synchronisation n'a pas pu être lu : %1</source>
+            <translation>The sync service could not be read: %1</translation>
         </message>
         <message>
-            <source>iCloud ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie.</source>
-            <translation>iCloud holds no Tavolin data yet. Open Tavolin on the device that has your data, with sync on, and leave it open for a minute: it sends them.</translation>
+            <source>Le service de synchronisation ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie.</source>
+            <translation>The sync service holds no Tavolin data yet. Open Tavolin on the device that has your data, with sync on, and leave it open for a minute: it sends them.</translation>
         </message>
         <message>
-            <source>iCloud contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.</source>
-            <translation>iCloud holds %1 items, but sync is off on this device: turn it on above, then quit and reopen Tavolin.</translation>
+            <source>Le service de synchronisation contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.</source>
+            <translation>The sync service holds %1 items, but sync is off on this device: turn it on above, then quit and reopen Tavolin.</translation>
         </message>
         <message>
-            <source>iCloud contient %1 éléments ; il en manque encore ici : %2.</source>
-            <translation>iCloud holds %1 items; still missing here: %2.</translation>
+            <source>Le service de synchronisation contient %1 éléments ; il en manque encore ici : %2.</source>
+            <translation>The sync service holds %1 items; still missing here: %2.</translation>
         </message>
         <message>
             <source>La réception se fait seule, Tavolin ouvert. Si rien n'arrive en quelques minutes, quittez Tavolin (Ctrl+Q) puis rouvrez-le : elle reprend à l'ouverture. Vérifiez aussi la connexion à Internet.</source>
             <translation>Receiving happens on its own while Tavolin is open. If nothing arrives within a few minutes, quit Tavolin (Ctrl+Q) and reopen it: it resumes on opening. Also check the Internet connection.</translation>
         </message>
         <message>
-            <source>Tout est là : %1 éléments dans iCloud, %2 sur cet appareil.</source>
-            <translation>Everything is here: %1 items in iCloud, %2 on this device.</translation>
+            <source>Tout est là : %1 éléments dans le service de synchronisation, %2 sur cet appareil.</source>
+            <translation>Everything is here: %1 items in the sync service, %2 on this device.</translation>
         </message>
         <message>
             <source>aucune donnée</source>
@@ -260,12 +260,12 @@
             <translation>Location: %1</translation>
         </message>
         <message>
-            <source>Réception depuis iCloud</source>
-            <translation>Receiving from iCloud</translation>
+            <source>Réception depuis le service de synchronisation</source>
+            <translation>Receiving from the sync service</translation>
         </message>
         <message>
-            <source>Envoi vers iCloud</source>
-            <translation>Sending to iCloud</translation>
+            <source>Envoi vers le service de synchronisation</source>
+            <translation>Sending to the sync service</translation>
         </message>
         <message>
             <source>Démarrage de la synchronisation impossible : %1</source>

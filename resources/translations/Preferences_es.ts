@@ -112,28 +112,28 @@
             <translation>%1 elementos guardados en este ordenador.</translation>
         </message>
         <message>
-            <source>iCloud n'a pas pu être lu : %1</source>
-            <translation>No se ha podido leer iCloud: %1</translation>
+            <source>Le service de synchronisation n'a pas pu être lu : %1</source>
+            <translation>No se ha podido leer el servicio de sincronización: %1</translation>
         </message>
         <message>
-            <source>iCloud ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie.</source>
-            <translation>iCloud todavía no contiene datos de Tavolin. Abra Tavolin en el dispositivo que tiene sus datos, con la sincronización activada, y déjelo abierto un minuto: los envía.</translation>
+            <source>Le service de synchronisation ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie.</source>
+            <translation>El servicio de sincronización aún no contiene datos de Tavolin. Abra Tavolin en el dispositivo que tiene sus datos, con la sincronización activada, y déjelo abierto un minuto: los envía.</translation>
         </message>
         <message>
-            <source>iCloud contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.</source>
-            <translation>iCloud contiene %1 elementos, pero la sincronización está desactivada en este dispositivo: actívela arriba y luego cierre y vuelva a abrir Tavolin.</translation>
+            <source>Le service de synchronisation contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.</source>
+            <translation>El servicio de sincronización contiene %1 elementos, pero la sincronización está desactivada en este dispositivo: actívela arriba y luego cierre y vuelva a abrir Tavolin.</translation>
         </message>
         <message>
-            <source>iCloud contient %1 éléments ; il en manque encore ici : %2.</source>
-            <translation>iCloud contiene %1 elementos; aquí todavía faltan: %2.</translation>
+            <source>Le service de synchronisation contient %1 éléments ; il en manque encore ici : %2.</source>
+            <translation>El servicio de sincronización contiene %1 elementos; aún faltan aquí: %2.</translation>
         </message>
         <message>
             <source>La réception se fait seule, Tavolin ouvert. Si rien n'arrive en quelques minutes, quittez Tavolin (Ctrl+Q) puis rouvrez-le : elle reprend à l'ouverture. Vérifiez aussi la connexion à Internet.</source>
             <translation>La recepción se hace sola con Tavolin abierto. Si no llega nada en unos minutos, cierre Tavolin (Ctrl+Q) y vuelva a abrirlo: se reanuda al abrirlo. Compruebe también la conexión a Internet.</translation>
         </message>
         <message>
-            <source>Tout est là : %1 éléments dans iCloud, %2 sur cet appareil.</source>
-            <translation>Todo está aquí: %1 elementos en iCloud, %2 en este dispositivo.</translation>
+            <source>Tout est là : %1 éléments dans le service de synchronisation, %2 sur cet appareil.</source>
+            <translation>Todo está aquí: %1 elementos en el servicio de sincronización, %2 en este dispositivo.</translation>
         </message>
         <message>
             <source>aucune donnée</source>
@@ -260,12 +260,12 @@
             <translation>Ubicación: %1</translation>
         </message>
         <message>
-            <source>Réception depuis iCloud</source>
-            <translation>Recepción desde iCloud</translation>
+            <source>Réception depuis le service de synchronisation</source>
+            <translation>Recepción desde el servicio de sincronización</translation>
         </message>
         <message>
-            <source>Envoi vers iCloud</source>
-            <translation>Envío a iCloud</translation>
+            <source>Envoi vers le service de synchronisation</source>
+            <translation>Envío al servicio de sincronización</translation>
         </message>
         <message>
             <source>Démarrage de la synchronisation impossible : %1</source>

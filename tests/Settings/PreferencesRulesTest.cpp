@@ -157,21 +157,25 @@ TEST(DataCheckRules, EachCheckGetsTheSentenceThatFitsIt)
         {checkOf(false, std::nullopt, local), true, true, QStringLiteral("Aucun compte."),
             DataCheckReport::Tone::orange},
         {checkOf(true, std::nullopt, local, QStringLiteral("hors ligne")), true, true,
-            QStringLiteral("iCloud n'a pas pu être lu : hors ligne"), DataCheckReport::Tone::red},
+            QStringLiteral("Le service de synchronisation n'a pas pu être lu : hors ligne"),
+            DataCheckReport::Tone::red},
         {checkOf(true, more, local), true, true,
-            QStringLiteral(
-                "iCloud contient 127 éléments ; il en manque encore ici : 20 devis, factures et avoirs."),
+            QStringLiteral("Le service de synchronisation contient 127 éléments ; il en manque encore ici : "
+                           "20 devis, factures et avoirs."),
             DataCheckReport::Tone::blue},
         {checkOf(true, local, local), true, true,
-            QStringLiteral("Tout est là : 107 éléments dans iCloud, 107 sur cet appareil."),
+            QStringLiteral(
+                "Tout est là : 107 éléments dans le service de synchronisation, 107 sur cet appareil."),
             DataCheckReport::Tone::green},
         {checkOf(true, more, local), false, true,
-            QStringLiteral("iCloud contient 127 éléments, mais la synchronisation est coupée sur cet "
+            QStringLiteral("Le service de synchronisation contient 127 éléments, mais la synchronisation est "
+                           "coupée sur cet "
                            "appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin."),
             DataCheckReport::Tone::orange},
         {checkOf(true, QMap<QString, qint64>{}, local), true, true,
             QStringLiteral(
-                "iCloud ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos "
+                "Le service de synchronisation ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin "
+                "sur l'appareil qui a vos "
                 "données, synchronisation activée, et laissez-le ouvert une minute : il les envoie."),
             DataCheckReport::Tone::orange},
     };

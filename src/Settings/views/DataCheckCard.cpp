@@ -132,11 +132,11 @@ void DataCheckCard::refresh()
     retireItems(m_activities);
     if (m_mirroringStarted) {
         m_activities->addWidget(
-            symbolLine(DataCheckReport::activityLine(L("Réception depuis iCloud"),
+            symbolLine(DataCheckReport::activityLine(L("Réception depuis le service de synchronisation"),
                            QStringLiteral("icloud.and.arrow.down.fill"), m_monitor.lastImport()),
                 12, QFont::Normal));
         m_activities->addWidget(
-            symbolLine(DataCheckReport::activityLine(L("Envoi vers iCloud"),
+            symbolLine(DataCheckReport::activityLine(L("Envoi vers le service de synchronisation"),
                            QStringLiteral("icloud.and.arrow.up.fill"), m_monitor.lastExport()),
                 12, QFont::Normal));
         if (const auto setup = m_monitor.setup(); setup && !setup->succeeded && setup->error)

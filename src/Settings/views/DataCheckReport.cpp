@@ -122,16 +122,16 @@ Result result(const SyncMonitor::Check& check, bool mirroringStarted, bool servi
             result.headline = {check.account, QStringLiteral("person.crop.circle.badge.exclamationmark"), Tone::orange};
         }
     } else if (check.error) {
-        result.headline = {L("iCloud n'a pas pu être lu : %1").arg(*check.error), QStringLiteral("exclamationmark.icloud.fill"), Tone::red};
+        result.headline = {L("Le service de synchronisation n'a pas pu être lu : %1").arg(*check.error), QStringLiteral("exclamationmark.icloud.fill"), Tone::red};
     } else if (check.cloudTotal() == 0) {
-        result.headline = {L("iCloud ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie."), QStringLiteral("icloud.slash"), Tone::orange};
+        result.headline = {L("Le service de synchronisation ne contient encore aucune donnée de Tavolin. Ouvrez Tavolin sur l'appareil qui a vos données, synchronisation activée, et laissez-le ouvert une minute : il les envoie."), QStringLiteral("icloud.slash"), Tone::orange};
     } else if (!mirroringStarted) {
-        result.headline = {L("iCloud contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.").arg(cloud), QStringLiteral("icloud.slash"), Tone::orange};
+        result.headline = {L("Le service de synchronisation contient %1 éléments, mais la synchronisation est coupée sur cet appareil : activez-la ci-dessus, puis fermez et rouvrez Tavolin.").arg(cloud), QStringLiteral("icloud.slash"), Tone::orange};
     } else if (const QList<SyncMonitor::Row> rows = check.rows(); !rows.isEmpty()) {
-        result.headline = {L("iCloud contient %1 éléments ; il en manque encore ici : %2.").arg(cloud, missingText(rows)), QStringLiteral("icloud.and.arrow.down.fill"), Tone::blue};
+        result.headline = {L("Le service de synchronisation contient %1 éléments ; il en manque encore ici : %2.").arg(cloud, missingText(rows)), QStringLiteral("icloud.and.arrow.down.fill"), Tone::blue};
         result.advice = L("La réception se fait seule, Tavolin ouvert. Si rien n'arrive en quelques minutes, quittez Tavolin (Ctrl+Q) puis rouvrez-le : elle reprend à l'ouverture. Vérifiez aussi la connexion à Internet.");
     } else {
-        result.headline = {L("Tout est là : %1 éléments dans iCloud, %2 sur cet appareil.").arg(cloud, QString::number(check.localTotal())), QStringLiteral("checkmark.icloud.fill"), Tone::green};
+        result.headline = {L("Tout est là : %1 éléments dans le service de synchronisation, %2 sur cet appareil.").arg(cloud, QString::number(check.localTotal())), QStringLiteral("checkmark.icloud.fill"), Tone::green};
     }
     return result;
 }

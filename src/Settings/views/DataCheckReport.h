@@ -20,8 +20,8 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-// "Réception depuis iCloud : réussi à 10:42"… for one activity of the run (none yet, running,
-// succeeded or failed with its reason).
+// "Réception depuis le service de synchronisation : réussi à 10:42"… for one activity of the run (none yet,
+// running, succeeded or failed with its reason).
 Line activityLine(
     const QString& title, const QString& symbol, const std::optional<SyncMonitor::Activity>& activity);
 
