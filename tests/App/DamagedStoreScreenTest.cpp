@@ -87,6 +87,7 @@ struct UserStore {
     void start()
     {
         TavolinApp::Services services;
+        services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
         services.openStore = [this]() -> std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> {
             auto container = StoreContainer::open(options());
             if (!container) return std::unexpected(container.error());
@@ -361,6 +362,7 @@ TEST(DamagedStoreScreen, TheFileMenusRestoreOpensTheChooserOrSaysWhyNot)
         UserStore user;
         const StoreOpenFailure failure{error, QStringLiteral("17.0.0"), {}, user.store()};
         TavolinApp::Services services;
+        services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
         services.openStore = [failure]() -> std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> {
             return std::unexpected(failure);
         };

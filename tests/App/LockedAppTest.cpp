@@ -422,6 +422,7 @@ TEST(LockedApp, TheUpkeepAndTheRemindersWaitForTheUnlock)
     MemoryDefaults defaults;
     QStringList log;
     TavolinApp::Services services;
+    services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
     services.store = std::make_unique<StoreShellStore>(StoreContext::inMemory());
     services.lock
         = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());

@@ -65,6 +65,7 @@ TEST(ReminderPlanning, TheShellReplansOnShowReturnLanguageAndCompanyForm)
     auto planning = std::make_shared<ReminderPlanning>(
         store.context(), std::move(scheduler), fixture.defaults, [&] { return fixture.now; });
     TavolinApp::Services services;
+    services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
     services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
     installReminderPlanning(*services.tasks, planning);
     services.store = std::move(fixture.store);

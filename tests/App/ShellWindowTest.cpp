@@ -220,6 +220,7 @@ TEST(ShellWindow, TheWindowIsPaintedBeforeTheStartUpUpkeepRuns)
 {
     MemoryDefaults defaults;
     TavolinApp::Services services;
+    services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
     services.store = std::make_unique<MemoryShellStore>();
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
     auto tasks = std::make_unique<StartupTasks>(StartupTasks::none());
@@ -637,6 +638,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         defaults.setValue(TavolinApp::frameKey, fixture.defaults.value(TavolinApp::frameKey));
     }
     TavolinApp::Services services;
+    services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
     services.store = std::make_unique<MemoryShellStore>();
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
     TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
