@@ -653,6 +653,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
     MemoryDefaults later;
     {
         TavolinApp::Services more;
+        more.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
         more.store = std::make_unique<MemoryShellStore>();
         more.lock = std::make_unique<AppLock>(later, std::make_unique<FakeAuthenticator>());
         auto quitting = std::make_unique<TavolinApp>(
