@@ -69,6 +69,23 @@ MoneyResult shareOfAmount(qint64 amountCents, qint64 rateBP)
     return roundedDivision(product, 10000);
 }
 
+MoneyResult proportionalShare(qint64 amountCents, qint64 part, qint64 whole)
+{
+    __int128 product = __int128(amountCents) * part;
+    __int128 divisor = whole;
+    if (divisor < 0) {
+        divisor = -divisor;
+        product = -product;
+    }
+    const bool negative = product < 0;
+    const __int128 magnitude = negative ? -product : product;
+    const __int128 quotient = (magnitude + divisor / 2) / divisor;
+    const __int128 share = negative ? -quotient : quotient;
+    if (share > std::numeric_limits<qint64>::max() || share < std::numeric_limits<qint64>::min())
+        return std::unexpected(MoneyError::overflow);
+    return qint64(share);
+}
+
 // MARK: Decimal
 
 double Decimal::toDouble() const

@@ -25,6 +25,9 @@ MoneyResult roundedDivision(qint64 dividend, qint64 divisor);
 MoneyResult amountOfQuantity(qint64 quantityMilli, qint64 unitPriceCents);
 // amountCents × rateBP ÷ 10000, rounded: VAT of a base, discount of a line, share of a deposit.
 MoneyResult shareOfAmount(qint64 amountCents, qint64 rateBP);
+// amountCents × part ÷ whole, rounded, the product exact in 128 bits: an amount's share in proportion
+// (a payment's share of its invoice's VAT). The whole must not be 0.
+MoneyResult proportionalShare(qint64 amountCents, qint64 part, qint64 whole);
 
 // An exact decimal read from typed text: mantissa × 10^-scale.
 struct Decimal {

@@ -1,5 +1,6 @@
 #include "Foundation/SettledVAT.h"
 
+#include "Foundation/Money.h"
 #include "Foundation/Try.h"
 
 #include <QMap>
@@ -17,19 +18,8 @@ namespace {
 std::optional<qint64> share(qint64 a, qint64 b, qint64 c)
 {
     if (c == 0) return std::nullopt;
-    __int128 product = __int128(a) * b;
-    __int128 divisor = c;
-    if (divisor < 0) {
-        divisor = -divisor;
-        product = -product;
-    }
-    const bool negative = product < 0;
-    const __int128 magnitude = negative ? -product : product;
-    const __int128 quotient = (magnitude + divisor / 2) / divisor;
-    const __int128 result = negative ? -quotient : quotient;
-    if (result > std::numeric_limits<qint64>::max() || result < std::numeric_limits<qint64>::min())
-        return std::nullopt;
-    return qint64(result);
+    const MoneyResult result = proportionalShare(a, b, c);
+    return result ? std::optional<qint64>(*result) : std::nullopt;
 }
 
 // What is still owed, rate by rate; sums kept in 128 bits so that no step overflows.

@@ -14,20 +14,7 @@ namespace tavolin::Registers {
 MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documentTotalCents)
 {
     if (documentTotalCents == 0) return 0;
-    // The product of two amounts is exact in 128 bits; only the rounded share must fit in 64.
-    __int128 product = __int128(amountCents) * documentVATCents;
-    __int128 divisor = documentTotalCents;
-    if (divisor < 0) {
-        divisor = -divisor;
-        product = -product;
-    }
-    const bool negative = product < 0;
-    const __int128 magnitude = negative ? -product : product;
-    const __int128 quotient = (magnitude + divisor / 2) / divisor;
-    const __int128 share = negative ? -quotient : quotient;
-    if (share > std::numeric_limits<qint64>::max() || share < std::numeric_limits<qint64>::min())
-        return std::unexpected(MoneyError::overflow);
-    return qint64(share);
+    return proportionalShare(amountCents, documentVATCents, documentTotalCents);
 }
 
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment)
