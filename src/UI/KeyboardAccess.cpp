@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@ namespace {
 const char* const confirmProperty = "tavolinSheetConfirm";
 const char* const frameProperty = "tavolinFocusFrame";
 const char* const radiusProperty = "tavolinFocusRingRadius";
+const char* const ownFocusProperty = "tavolinDrawsOwnFocus";
 constexpr qreal defaultRadius = 9;
 
 // A control whose value the wheel turns.
@@ -171,9 +173,46 @@ QWidget* ringTarget(QWidget* widget)
     return widget;
 }
 
+// Whether the ring may be drawn in `widget`'s parent rather than in `widget`: not past a window, a
+// splitter's pane or what a scroll area scrolls, whose edges rightly cut what lies beyond them.
+bool ringMayLeave(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow() || qobject_cast<const QSplitter*>(parent)) return false;
+    for (const QWidget* inner : {widget, parent}) {
+        const auto* area = inner->parentWidget()
+            ? qobject_cast<const QAbstractScrollArea*>(inner->parentWidget())
+            : nullptr;
+        if (area && area->viewport() == inner) return false;
+    }
+    return true;
+}
+
+// The widget the ring round `target` is drawn in: its parent, or the nearest widget above that holds
+// the whole ring, so that a control flush with its row's edge (a header's last button, buttons laid
+// without margins) keeps its ring whole instead of the corners only.
+QWidget* ringHolder(QWidget* target, int margin)
+{
+    QWidget* holder = target->parentWidget();
+    QRect ring = target->geometry().adjusted(-margin, -margin, margin, margin);
+    while (!holder->rect().contains(ring) && ringMayLeave(holder)) {
+        ring.translate(holder->pos());
+        holder = holder->parentWidget();
+    }
+    return holder;
+}
+
 class KeyboardRules : public QObject {
 public:
     using QObject::QObject;
+
+    // The focused widget's menu, as the window system asks for it on the Menu key.
+    static void askForMenu(QWidget* widget)
+    {
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &request);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -193,6 +232,12 @@ protected:
             break;
         case QEvent::KeyPress:
             return keyPress(widget, static_cast<QKeyEvent*>(event));
+        case QEvent::ContextMenu:
+            // The window system turns the Menu key into a menu request of its own, before the key.
+            if (event->spontaneous()
+                && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+                m_menuKeyAsked = true;
+            break;
         case QEvent::Show:
             if (auto* sheet = qobject_cast<QDialog*>(widget)) {
                 // Once the window has given the focus where it gives it by itself.
@@ -226,10 +271,16 @@ private:
             nameField(label->buddy(), label->text());
     }
 
-    static bool keyPress(QWidget* widget, QKeyEvent* key)
+    bool keyPress(QWidget* widget, QKeyEvent* key)
     {
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         const bool focused = widget == QApplication::focusWidget();
+        if (key->key() == Qt::Key_Menu && std::exchange(m_menuKeyAsked, false)) return false;
+        const bool menuKey = key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+        if (focused && (menuKey || (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))) {
+            askForMenu(widget);
+            return true;
+        }
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             if (focused && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
                 arrangeTabOrder(widget->window());
@@ -258,6 +309,8 @@ private:
         }
         return false;
     }
+
+    bool m_menuKeyAsked = false;
 };
 
 } // namespace
@@ -385,6 +438,56 @@ void arrangeTabOrder(QWidget* window)
         QWidget::setTabOrder(stops[index - 1], stops[index]);
 }
 
+namespace {
+
+bool focusFirstStopNow(QWidget* area)
+{
+    for (QWidget* stop : tabOrder(area->window()))
+        if (area->isAncestorOf(stop)) {
+            stop->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    return false;
+}
+
+// Gives the focus into an area once it shows.
+class FocusOnShow : public QObject {
+public:
+    static constexpr const char* name = "tavolinFocusOnShow";
+
+    explicit FocusOnShow(QWidget* area)
+        : QObject(area)
+    {
+        setObjectName(QString::fromLatin1(name));
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            // After the show, once its children stand where they show.
+            QTimer::singleShot(
+                0, watched, [area = static_cast<QWidget*>(watched)] { focusFirstStopNow(area); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void focusFirstStopIn(QWidget* area)
+{
+    if (!area->isVisible()) {
+        if (!area->findChild<QObject*>(QString::fromLatin1(FocusOnShow::name), Qt::FindDirectChildrenOnly))
+            new FocusOnShow(area);
+        return;
+    }
+    // Controls made in this turn show in the next.
+    if (!focusFirstStopNow(area)) QTimer::singleShot(0, area, [area] { focusFirstStopNow(area); });
+}
+
 void setFocusFrame(QWidget* frame, qreal radius)
 {
     frame->setProperty(frameProperty, true);
@@ -423,10 +526,19 @@ QColor FocusRing::color(bool dark)
     return dark ? Palette::blue().lighter(125) : Palette::blue();
 }
 
+void setDrawsOwnFocus(QWidget* widget)
+{
+    widget->setProperty(ownFocusProperty, true);
+}
+
 void FocusRing::follow(QWidget* focus)
 {
     if (m_target) m_target->removeEventFilter(this);
+    watchBetween(nullptr);
     m_target = focus && !focus->isWindow() ? ringTarget(focus) : nullptr;
+    if (m_target
+        && (m_target->property(ownFocusProperty).toBool() || focus->property(ownFocusProperty).toBool()))
+        m_target = nullptr;
     if (!m_target) {
         hide();
         return;
@@ -450,17 +562,39 @@ void FocusRing::place()
     QWidget* parent = m_target->parentWidget();
     // A splitter makes a pane of every child it is given: the ring is drawn inside its pane.
     const bool inside = !parent || qobject_cast<QSplitter*>(parent);
-    QWidget* holder = inside ? m_target.data() : parent;
-    if (parentWidget() != holder) setParent(holder);
     const int margin = width + gap;
-    setGeometry(inside ? m_target->rect() : m_target->geometry().adjusted(-margin, -margin, margin, margin));
+    QWidget* holder = inside ? m_target.data() : ringHolder(m_target, margin);
+    if (parentWidget() != holder) setParent(holder);
+    watchBetween(holder);
+    setGeometry(inside ? m_target->rect()
+                       : QRect(m_target->mapTo(holder, QPoint(0, 0)), m_target->size())
+                             .adjusted(-margin, -margin, margin, margin));
     raise();
     show();
     update();
 }
 
+void FocusRing::watchBetween(QWidget* holder)
+{
+    for (const QPointer<QWidget>& widget : std::as_const(m_between))
+        if (widget) widget->removeEventFilter(this);
+    m_between.clear();
+    if (!m_target || !holder) return;
+    for (QWidget* widget = m_target->parentWidget(); widget && widget != holder;
+         widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        m_between.append(widget);
+    }
+}
+
 bool FocusRing::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool between = std::any_of(m_between.cbegin(), m_between.cend(),
+        [watched](const QPointer<QWidget>& widget) { return widget == watched; });
+    if (between && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        QTimer::singleShot(0, this, &FocusRing::place);
+        return false;
+    }
     if (watched == m_target) {
         switch (event->type()) {
         case QEvent::Move:
@@ -485,24 +619,39 @@ void FocusRing::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const bool dark = isDarkAppearance(parentWidget());
     const bool inside = parentWidget() == m_target;
+    if (!inside) {
+        const int margin = width + gap;
+        paintAround(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), m_radius, dark,
+            palette().color(QPalette::Window));
+        return;
+    }
     const qreal half = width / 2.0;
     const QRectF ring = QRectF(rect()).adjusted(half, half, -half, -half);
-    const qreal radius = inside ? std::max<qreal>(m_radius - half, 0) : m_radius + gap + half;
+    const qreal radius = std::max<qreal>(m_radius - half, 0);
     QPainterPath path;
     path.addRoundedRect(ring, std::min(radius, ring.height() / 2), std::min(radius, ring.height() / 2));
     painter.setBrush(Qt::NoBrush);
-    // A line of the window's colour inside the ring sets it apart from a control of the same blue.
-    if (!inside) {
-        const QRectF halo = ring.adjusted(half + 0.5, half + 0.5, -half - 0.5, -half - 0.5);
-        const qreal haloRadius = std::max<qreal>(radius - half - 0.5, 0);
-        QPainterPath inner;
-        inner.addRoundedRect(
-            halo, std::min(haloRadius, halo.height() / 2), std::min(haloRadius, halo.height() / 2));
-        painter.setPen(QPen(palette().color(QPalette::Window), 1));
-        painter.drawPath(inner);
-    }
     painter.setPen(QPen(color(dark), width));
     painter.drawPath(path);
+}
+
+void FocusRing::paintAround(
+    QPainter& painter, const QRectF& shape, qreal radius, bool dark, const QColor& halo)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = width / 2.0;
+    const QRectF ring = shape.adjusted(-gap - half, -gap - half, gap + half, gap + half);
+    const qreal ringRadius = std::min(radius + gap + half, ring.height() / 2);
+    // A line of the window's colour inside the ring sets it apart from a control of the same blue.
+    const QRectF inner = ring.adjusted(half + 0.5, half + 0.5, -half - 0.5, -half - 0.5);
+    const qreal innerRadius = std::min(std::max<qreal>(ringRadius - half - 0.5, 0), inner.height() / 2);
+    painter.setPen(QPen(halo, 1));
+    painter.drawRoundedRect(inner, innerRadius, innerRadius);
+    painter.setPen(QPen(color(dark), width));
+    painter.drawRoundedRect(ring, ringRadius, ringRadius);
+    painter.restore();
 }
 
 } // namespace tavolin

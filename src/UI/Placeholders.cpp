@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -18,6 +20,22 @@ QAction* MenuItem::makeAction(QObject* parent) const
     result->setIconVisibleInMenu(true);
     if (action) QObject::connect(result, &QAction::triggered, result, [run = action] { run(); });
     return result;
+}
+
+void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(owner);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuItem& item : items) {
+        if (item.title.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        MenuItem deferred = item;
+        deferred.action = [owner, action = item.action] { QTimer::singleShot(0, owner, action); };
+        menu->addAction(deferred.makeAction(menu));
+    }
+    menu->popup(globalPosition);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +20,11 @@ struct MenuItem {
     // The entry as an action of a menu, owned by `parent`.
     QAction* makeAction(QObject* parent) const;
 };
+
+// Pops up the entries as a context menu of `owner` (an entry without title is a divider). Each action
+// runs once the menu has closed (it may rebuild the list holding the row the menu is for), and not at
+// all when the owner is gone by then.
+void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition);
 
 // A large icon chip, a title and an explanation, centred in all the space offered.
 class EmptyStateView : public QWidget {

@@ -113,6 +113,8 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
     column->addWidget(m_explanation);
 
     m_stack = new QStackedLayout;
+    // In its column before its pages come, which it would otherwise show as windows of their own.
+    column->addLayout(m_stack, 1);
     m_empty = new EmptyStateView(QString(), QString(), QStringLiteral("shippingbox.fill"), Palette::teal());
     m_stack->addWidget(m_empty);
     auto* list = new QWidget;
@@ -124,7 +126,6 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
     listColumn->addLayout(m_rows);
     listColumn->addStretch(1);
     m_stack->addWidget(transparentScroller(list));
-    column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, &FixedAssetsView::reload);
     connect(&m_context, &StoreContext::rolledBack, this, &FixedAssetsView::reload);

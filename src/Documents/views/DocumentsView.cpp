@@ -17,6 +17,7 @@
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -356,6 +357,18 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
         if (index.row() < m_model->rowCount()) setSelectedDocumentID(m_model->rows().at(index.row())->id);
     });
+    // The arrows move the selection, and the document shown beside follows once they rest.
+    connect(m_list, &RowListView::rowReached, this, [this](const QModelIndex& index) {
+        if (index.row() >= m_model->rowCount()) return;
+        m_keyedSelection.drop();
+        m_keyedSelection.later(
+            [this, id = m_model->rows().at(index.row())->id] { setSelectedDocumentID(id); });
+    });
+    // Return opens the document: the focus goes into its screen.
+    connect(m_list, &RowListView::rowOpened, this, [this] {
+        m_keyedSelection.drop();
+        if (m_detailView) focusFirstStopIn(m_detailView);
+    });
     m_rowsStack->addWidget(m_list);
     split->addWidget(background);
 
@@ -403,6 +416,7 @@ void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
     m_selectedID = id;
     // Only the highlight moves: the list keeps its place.
     m_model->setSelected(id);
+    showSelectionAsCurrent();
     // A screen made in this turn in a window on screen (the section changes with the document it is
     // to show, one made from a document of another section): the list is laid out in a turn, the
     // document's screen made in another, and the window keeps its frame of before until both show.
@@ -601,7 +615,15 @@ void DocumentsView::rebuildRows(bool keepsScroll)
     // filter starts from the top.
     m_model->setRows(m_rows, m_brands);
     m_model->setSelected(m_selectedID);
+    showSelectionAsCurrent();
     if (!keepsScroll) m_list->scrollToTop();
+}
+
+void DocumentsView::showSelectionAsCurrent()
+{
+    if (!m_selectedID) return;
+    if (const std::optional<int> row = m_model->rowOf(*m_selectedID))
+        m_list->setCurrentQuietly(m_model->index(*row));
 }
 
 QList<Document*> DocumentsView::rows() const

@@ -1,0 +1,261 @@
+// Every long list of the window by keys alone: one Tab stop, a current row that the arrows move and
+// the focus ring shows in the light and the dark appearance, and Return opening that row's record,
+// as a click on it does.
+#include "Accounting/Bank/views/BankMovementList.h"
+#include "Accounting/views/ExpenseEditor.h"
+#include "Accounting/views/ReceiptEditor.h"
+#include "App/MainWindow.h"
+#include "App/RootView.h"
+#include "DarkPalette.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/views/CatalogView.h"
+#include "Documents/views/DocumentDetailView.h"
+#include "Documents/views/DocumentsView.h"
+#include "Foundation/AppLanguage.h"
+#include "Model/BankTransaction.h"
+#include "Model/CatalogItem.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Contact.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Parties/views/ClientsView.h"
+#include "Parties/views/ContactsView.h"
+#include "Settling.h"
+#include "Shell/AppNavigation.h"
+#include "ShellFakes.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/KeyboardAccess.h"
+#include "UI/RowListView.h"
+#include "UI/SpringValue.h"
+#include "UserInput.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+// Two records of each kind a list shows.
+void fillTwoOfEach(StoreContext& context)
+{
+    Company* company = context.create<Company>();
+    company->setName(QStringLiteral("Claire Dumas"));
+    const Instant day = Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 1, 14));
+    for (const char* name : {"Boulangerie Martin", "Atelier Nord"}) {
+        Client* client = context.create<Client>(QString::fromUtf8(name), true);
+        for (const DocumentKind kind : {DocumentKind::quote, DocumentKind::invoice})
+            DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, context);
+        context.create<Contact>(QStringLiteral("Contact de ") + QString::fromUtf8(name));
+    }
+    context.create<CatalogItem>(QStringLiteral("Audit de sécurité"), 95000, QStringLiteral("jour"));
+    context.create<CatalogItem>(QStringLiteral("Formation"), 60000, QStringLiteral("jour"));
+    for (const char* supplier : {"OVHcloud", "Orange SA"}) {
+        auto* expense = context.create<Expense>(day, 1999);
+        expense->setSupplier(QString::fromUtf8(supplier));
+    }
+    for (const char* label : {"Ventes du marché", "Ventes en ligne"}) {
+        auto* receipt = context.create<Payment>(day, 4500);
+        receipt->setLabel(QString::fromUtf8(label));
+    }
+    context.create<BankTransaction>(QStringLiteral("Compte courant"), day, QStringLiteral("VIR DUPONT"), 4500);
+    context.create<BankTransaction>(QStringLiteral("Compte courant"), day, QStringLiteral("PRLV ORANGE"), -1999);
+}
+
+// The list the section shows.
+RowListView* shownList(MainWindow& window)
+{
+    for (RowListView* list : window.findChildren<RowListView*>())
+        if (list->isVisible() && list->model() && list->model()->rowCount() > 0) return list;
+    return nullptr;
+}
+
+// A field of `sheet` showing `text`: the record the sheet opened on.
+bool showsInAField(const QWidget& sheet, const QString& text)
+{
+    for (const QLineEdit* field : sheet.findChildren<QLineEdit*>())
+        if (field->text() == text) return true;
+    return false;
+}
+
+// Whether the focus ring is drawn round the row: its colour at the middle of the row's top edge, above
+// it or, at the list's top, over it.
+bool ringAround(RowListView& list, const QModelIndex& index, bool dark)
+{
+    const QImage picture = list.viewport()->grab().toImage();
+    const QRectF shape = list.rowShape(index);
+    const QColor ring = FocusRing::color(dark);
+    const int x = int(shape.center().x());
+    const int reach = FocusRing::gap + FocusRing::width;
+    for (int y = int(shape.top()) - reach; y < int(shape.top()) + reach; ++y) {
+        if (y < 0 || y >= picture.height()) continue;
+        const QColor seen = picture.pixelColor(x, y);
+        if (std::abs(seen.red() - ring.red()) + std::abs(seen.green() - ring.green())
+                + std::abs(seen.blue() - ring.blue())
+            < 40)
+            return true;
+    }
+    return false;
+}
+
+struct ListScreen {
+    AppSection section;
+    // Presses Return on the current row: whether what it opened shows the record of `current`; what
+    // it opened is closed after.
+    std::function<bool(MainWindow&, const QModelIndex& current)> returnOpens;
+};
+
+// A sheet opened with `open()`: on top until closed.
+bool modalSheetShows(MainWindow&, const QModelIndex& current)
+{
+    pressKey(Qt::Key_Return);
+    QWidget* sheet = nullptr;
+    if (!waitUntil([&] { return (sheet = QApplication::activeModalWidget()) != nullptr; })) return false;
+    const bool shows = showsInAField(*sheet, current.data(Qt::DisplayRole).toString());
+    static_cast<QDialog*>(sheet)->reject();
+    return shows;
+}
+
+bool detailShowsDocument(MainWindow& window, const QModelIndex& current)
+{
+    pressKey(Qt::Key_Return);
+    for (DocumentsView* view : window.findChildren<DocumentsView*>()) {
+        if (!view->isVisible()) continue;
+        DocumentDetailView* detail = view->detailView();
+        // The focus goes into it once it shows.
+        return detail && detail->document().id() == current.data(RowListView::identityRole).toUuid()
+            && waitUntil([&] { return detail->isAncestorOf(QApplication::focusWidget()); });
+    }
+    return false;
+}
+
+// The screens whose sheet runs modal: what it showed, seen by the screen's sheet runner.
+template <typename Screen> bool ranSheetShowing(MainWindow& window, const QModelIndex& current)
+{
+    Screen* screen = window.findChild<Screen*>();
+    bool shows = false;
+    screen->runSheet = [&](QDialog& sheet) { shows = showsInAField(sheet, current.data().toString()); };
+    pressKey(Qt::Key_Return);
+    return shows;
+}
+
+const QList<ListScreen>& listScreens()
+{
+    static const QList<ListScreen> screens{
+        {AppSection::invoices, detailShowsDocument},
+        {AppSection::quotes, detailShowsDocument},
+        {AppSection::clients, ranSheetShowing<ClientsView>},
+        {AppSection::contacts,
+            [](MainWindow& window, const QModelIndex& current) {
+                pressKey(Qt::Key_Return);
+                ContactsView* view = window.findChild<ContactsView*>();
+                return view->selectedContact()
+                    && view->selectedContact()->displayName() == current.data().toString()
+                    && waitUntil([&] {
+                           return view->isAncestorOf(QApplication::focusWidget())
+                               && !qobject_cast<RowListView*>(QApplication::focusWidget());
+                       });
+            }},
+        {AppSection::catalog, ranSheetShowing<CatalogView>},
+        {AppSection::expenses, modalSheetShows},
+        {AppSection::receipts, modalSheetShows},
+        {AppSection::bank,
+            [](MainWindow&, const QModelIndex&) {
+                pressKey(Qt::Key_Return);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                const bool offers = menu && !menu->actions().isEmpty();
+                if (menu) menu->close();
+                return offers;
+            }},
+    };
+    return screens;
+}
+
+class ListKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SpringValue::setAnimationsEnabled(false);
+        fillTwoOfEach(program.context());
+        ASSERT_TRUE(program.context().save());
+        program.app->showMainWindow();
+        window = program.app->window();
+        window->rootView()->animateSections = false;
+        window->resize(1366, 768);
+        ASSERT_TRUE(showActive(*window));
+    }
+
+    // The section shown, with its list read.
+    RowListView* open(AppSection section)
+    {
+        program.app->navigation()->setSection(section);
+        RowListView* list = nullptr;
+        EXPECT_TRUE(workersSettle([&] { return !(list = shownList(*window)); }));
+        return list;
+    }
+
+    AppLanguage::Override french{AppLanguage::french};
+    ProgramOnFile program;
+    MainWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListKeys, EveryListIsOneTabStopWhoseArrowsMoveAShownCurrentRowThatReturnOpens)
+{
+    for (const ListScreen& screen : listScreens()) {
+        SCOPED_TRACE(rawValue(screen.section).toStdString());
+        RowListView* list = open(screen.section);
+        ASSERT_TRUE(list);
+        // One stop for the whole list, reached with Tab.
+        const QList<QWidget*> stops = tabOrder(window);
+        EXPECT_EQ(stops.count(list), 1);
+        stops.first()->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 2 * stops.size() && QApplication::focusWidget() != list; ++press)
+            pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        const QModelIndex first = list->currentIndex();
+        ASSERT_TRUE(list->takesCurrent(first));
+        EXPECT_TRUE(ringAround(*list, first, false));
+
+        // Down makes the next row current and draws it so, the first no longer.
+        pressKey(Qt::Key_Down);
+        const QModelIndex second = list->currentIndex();
+        ASSERT_TRUE(second.isValid() && second.row() > first.row());
+        EXPECT_TRUE(ringAround(*list, second, false));
+        EXPECT_FALSE(ringAround(*list, first, false));
+        pressKey(Qt::Key_Home);
+        EXPECT_EQ(list->currentIndex(), first);
+        pressKey(Qt::Key_End);
+        EXPECT_EQ(list->currentIndex(), second);
+
+        // Return opens the current row's record, as a click on it does.
+        EXPECT_TRUE(screen.returnOpens(*window, second));
+        ASSERT_TRUE(workersSettle());
+        // What Return opened is closed: the window is the active one again, as a desktop makes it.
+        ASSERT_TRUE(showActive(*window));
+    }
+}
+
+TEST_F(ListKeys, TheCurrentRowShowsItsRingInTheLightAndTheDarkAppearance)
+{
+    const QPalette light = QApplication::palette();
+    RowListView* list = open(AppSection::expenses);
+    ASSERT_TRUE(list);
+    list->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Down);
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? darkDesktopPalette() : light);
+        QApplication::processEvents();
+        EXPECT_TRUE(ringAround(*list, list->currentIndex(), dark)) << (dark ? "dark" : "light");
+        window->grab().save(
+            galleryPath(QStringLiteral("list-current-row-%1.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    }
+    QApplication::setPalette(light);
+}
