@@ -22,7 +22,18 @@ QAction* MenuItem::makeAction(QObject* parent) const
     return result;
 }
 
-void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition)
+void popUp(QMenu* menu, const QPoint& globalPosition, bool byKeys)
+{
+    menu->popup(globalPosition);
+    if (!byKeys) return;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+            menu->setActiveAction(action);
+            return;
+        }
+}
+
+void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition, bool byKeys)
 {
     auto* menu = new QMenu(owner);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -35,7 +46,7 @@ void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globa
         deferred.action = [owner, action = item.action] { QTimer::singleShot(0, owner, action); };
         menu->addAction(deferred.makeAction(menu));
     }
-    menu->popup(globalPosition);
+    popUp(menu, globalPosition, byKeys);
 }
 
 namespace {

@@ -41,7 +41,8 @@ void RowListView::setModel(QAbstractItemModel* model)
     disconnect(m_reset);
     QListView::setModel(model);
     if (!model) return;
-    m_aboutToReset = connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { rememberCurrent(); });
+    m_aboutToReset
+        = connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { rememberCurrent(); });
     m_reset = connect(model, &QAbstractItemModel::modelReset, this, [this] { restoreCurrent(); });
 }
 
@@ -139,10 +140,9 @@ QModelIndex RowListView::moveCursor(CursorAction action, Qt::KeyboardModifiers)
         // A screenful away, or the list's end.
         const bool down = action == MovePageDown;
         const QRect place = visualRect(current);
-        const QModelIndex away
-            = indexAt(QPoint(place.center().x(), place.center().y() + (down ? 1 : -1) * viewport()->height()));
-        if (away.isValid())
-            target = down ? stepFrom(away.row(), 1) : stepFrom(away.row(), -1);
+        const QModelIndex away = indexAt(
+            QPoint(place.center().x(), place.center().y() + (down ? 1 : -1) * viewport()->height()));
+        if (away.isValid()) target = down ? stepFrom(away.row(), 1) : stepFrom(away.row(), -1);
         if (!target.isValid()) target = down ? stepFrom(count - 1, -1) : stepFrom(0, 1);
         break;
     }
@@ -202,7 +202,8 @@ void RowListView::contextMenuEvent(QContextMenuEvent* event)
 {
     QModelIndex index;
     QPoint at;
-    if (event->reason() == QContextMenuEvent::Keyboard) {
+    const bool byKeys = event->reason() == QContextMenuEvent::Keyboard;
+    if (byKeys) {
         index = currentIndex();
         if (!takesCurrent(index)) index = firstInSight();
         if (index.isValid()) scrollTo(index);
@@ -217,7 +218,7 @@ void RowListView::contextMenuEvent(QContextMenuEvent* event)
     }
     setCurrentQuietly(index);
     event->accept();
-    Q_EMIT rowMenuRequested(index, at);
+    Q_EMIT rowMenuRequested(index, at, byKeys);
 }
 
 void RowListView::focusInEvent(QFocusEvent* event)
@@ -248,7 +249,8 @@ void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& 
 void RowListView::updateRing(const QModelIndex& index)
 {
     if (!index.isValid()) return;
-    viewport()->update(rowShape(index).adjusted(-ringMargin, -ringMargin, ringMargin, ringMargin).toAlignedRect());
+    viewport()->update(
+        rowShape(index).adjusted(-ringMargin, -ringMargin, ringMargin, ringMargin).toAlignedRect());
 }
 
 void RowListView::paintEvent(QPaintEvent* event)

@@ -35,8 +35,9 @@ public:
 Q_SIGNALS:
     // Return or Enter on the current row.
     void rowOpened(const QModelIndex& index);
-    // The Menu key or Shift+F10 on the current row, or a right click on a row (made current first).
-    void rowMenuRequested(const QModelIndex& index, const QPoint& globalPosition);
+    // The Menu key or Shift+F10 on the current row (`byKeys`), or a right click on a row (made current
+    // first).
+    void rowMenuRequested(const QModelIndex& index, const QPoint& globalPosition, bool byKeys);
     // Delete on the current row.
     void rowDeletionRequested(const QModelIndex& index);
     // The keys made this row current (an arrow, Home, End, a page key, a letter typed).

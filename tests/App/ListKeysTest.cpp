@@ -64,8 +64,10 @@ void fillTwoOfEach(StoreContext& context)
         auto* receipt = context.create<Payment>(day, 4500);
         receipt->setLabel(QString::fromUtf8(label));
     }
-    context.create<BankTransaction>(QStringLiteral("Compte courant"), day, QStringLiteral("VIR DUPONT"), 4500);
-    context.create<BankTransaction>(QStringLiteral("Compte courant"), day, QStringLiteral("PRLV ORANGE"), -1999);
+    context.create<BankTransaction>(
+        QStringLiteral("Compte courant"), day, QStringLiteral("VIR DUPONT"), 4500);
+    context.create<BankTransaction>(
+        QStringLiteral("Compte courant"), day, QStringLiteral("PRLV ORANGE"), -1999);
 }
 
 // The list the section shows.
@@ -156,8 +158,7 @@ const QList<ListScreen>& listScreens()
                 pressKey(Qt::Key_Return);
                 ContactsView* view = window.findChild<ContactsView*>();
                 return view->selectedContact()
-                    && view->selectedContact()->displayName() == current.data().toString()
-                    && waitUntil([&] {
+                    && view->selectedContact()->displayName() == current.data().toString() && waitUntil([&] {
                            return view->isAncestorOf(QApplication::focusWidget())
                                && !qobject_cast<RowListView*>(QApplication::focusWidget());
                        });
@@ -254,8 +255,35 @@ TEST_F(ListKeys, TheCurrentRowShowsItsRingInTheLightAndTheDarkAppearance)
         QApplication::setPalette(dark ? darkDesktopPalette() : light);
         QApplication::processEvents();
         EXPECT_TRUE(ringAround(*list, list->currentIndex(), dark)) << (dark ? "dark" : "light");
-        window->grab().save(
-            galleryPath(QStringLiteral("list-current-row-%1.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+        window->grab().save(galleryPath(QStringLiteral("list-current-row-%1.png")
+                                            .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     }
     QApplication::setPalette(light);
+}
+
+// The rows read again after a save elsewhere (a record added above, one deleted): the current row
+// stays on its record, or, its record gone, on the row that took its place.
+TEST_F(ListKeys, TheCurrentRowStaysOnItsRecordWhenTheRowsAreReadAgain)
+{
+    RowListView* list = open(AppSection::expenses);
+    ASSERT_TRUE(list);
+    list->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Down);
+    const QString current = list->currentIndex().data().toString();
+    const QUuid currentID = list->currentIndex().data(RowListView::identityRole).toUuid();
+    const Instant later = Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 1, 20));
+    program.context().create<Expense>(later, 500)->setSupplier(QStringLiteral("La Poste"));
+    ASSERT_TRUE(program.context().save());
+    ASSERT_TRUE(workersSettle([&] { return list->model()->rowCount() != 3; }));
+    EXPECT_EQ(list->currentIndex().row(), 2);
+    EXPECT_EQ(list->currentIndex().data().toString(), current);
+
+    const QList<Expense*> shown
+        = program.context().fetch<Expense>([&](const Expense& expense) { return expense.id() == currentID; });
+    ASSERT_EQ(shown.size(), 1);
+    program.context().remove(shown.first());
+    ASSERT_TRUE(program.context().save());
+    ASSERT_TRUE(workersSettle([&] { return list->model()->rowCount() != 2; }));
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_NE(list->currentIndex().data().toString(), current);
 }

@@ -229,10 +229,11 @@ RegisterListView::RegisterListView(QWidget* parent)
                     receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()))
                         .secondPart);
     });
-    connect(this, &RowListView::rowMenuRequested, this, [this](const QModelIndex& index, const QPoint& at) {
-        const QList<MenuItem> items = menuItems(index.row());
-        if (!items.isEmpty()) popUpMenu(this, items, at);
-    });
+    connect(this, &RowListView::rowMenuRequested, this,
+        [this](const QModelIndex& index, const QPoint& at, bool byKeys) {
+            const QList<MenuItem> items = menuItems(index.row());
+            if (!items.isEmpty()) popUpMenu(this, items, at, byKeys);
+        });
 }
 
 QRectF RegisterListView::rowShape(const QModelIndex& index) const

@@ -109,7 +109,7 @@ QList<MenuItem> LinkTile::menuItems() const
 
 void LinkTile::contextMenuEvent(QContextMenuEvent* event)
 {
-    popUpMenu(this, menuItems(), event->globalPos());
+    popUpMenu(this, menuItems(), event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 } // namespace tavolin

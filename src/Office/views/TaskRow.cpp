@@ -202,7 +202,7 @@ QList<MenuItem> TaskRow::menuItems() const
 
 void TaskRow::contextMenuEvent(QContextMenuEvent* event)
 {
-    popUpMenu(this, menuItems(), event->globalPos());
+    popUpMenu(this, menuItems(), event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 } // namespace tavolin

@@ -421,15 +421,15 @@ BankMovementList::BankMovementList(StoreContext& context, QWidget* parent)
     // The suggestions come from a worker after the rows: the rows shown are painted again with them.
     connect(
         &BankSuggestions::of(context), &BankSuggestions::changed, viewport(), qOverload<>(&QWidget::update));
-    const auto popUp = [this](const QModelIndex& index, const QPoint& at) {
+    const auto popUpRowMenu = [this](const QModelIndex& index, const QPoint& at, bool byKeys) {
         if (QMenu* menu = makeRowMenu(index.row()); !menu->isEmpty())
-            menu->popup(at);
+            popUp(menu, at, byKeys);
         else
             delete menu;
     };
-    connect(this, &RowListView::rowMenuRequested, this, popUp);
+    connect(this, &RowListView::rowMenuRequested, this, popUpRowMenu);
     connect(this, &RowListView::rowOpened, this,
-        [this, popUp](const QModelIndex& index) { popUp(index, menuPosition(index)); });
+        [this, popUpRowMenu](const QModelIndex& index) { popUpRowMenu(index, menuPosition(index), true); });
 }
 
 QRectF BankMovementList::rowShape(const QModelIndex& index) const
