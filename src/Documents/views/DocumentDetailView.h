@@ -119,6 +119,8 @@ private:
     void rebuildHeader();
     // The focus on what the user does next with the document: its header's main action.
     void focusNextStep();
+    // What tells a control of the header from the others: its name, else its text.
+    static QString controlName(const QWidget* control);
     void rebuildBody();
     void tick();
     // Writes the share copy again once the document prints differently (a draft once it stands still).
