@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,8 +66,49 @@ QWidget* focusTaker(QWidget* widget)
     return widget;
 }
 
+const char* const listRowProperty = "tavolinListOfRow";
+const char* const listCurrentName = "tavolinListCurrentRow";
+
+// The list `widget` is a row of (`setListRow`), or none.
+QObject* listOf(const QWidget* widget)
+{
+    return widget->property(listRowProperty).value<QObject*>();
+}
+
+// What a list keeps of its rows: the one the keys reached last, which Tab comes back to.
+class ListCurrent : public QObject {
+public:
+    explicit ListCurrent(QObject* list)
+        : QObject(list)
+    {
+        setObjectName(QString::fromLatin1(listCurrentName));
+    }
+    static ListCurrent* of(QObject* list, bool make)
+    {
+        if (auto* kept = static_cast<ListCurrent*>(
+                list->findChild<QObject*>(QString::fromLatin1(listCurrentName), Qt::FindDirectChildrenOnly)))
+            return kept;
+        return make ? new ListCurrent(list) : nullptr;
+    }
+    QPointer<QWidget> row;
+    int index = 0; // the current row's place among the rows
+    // The current row went while it had the focus (its list made again): the focus goes to the row
+    // made for the same record, else to the row now at its place.
+    bool lost = false;
+    QVariant lostKey;
+};
+
+const char* const listRowKeyProperty = "tavolinListRowKey";
+
+// Gives the focus to `widget` once it shows, at once when it does already.
+void focusWhenShown(QWidget* widget);
+QList<QWidget*> rowsOf(QObject* list);
+void regainListFocus(QObject* list);
+
 bool takesTab(const QWidget* widget)
 {
+    // A list's rows other than its current one are no stops of their own but still rows of a stop.
+    if (listOf(widget)) return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled();
     return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled();
 }
 
@@ -202,6 +244,8 @@ QWidget* ringHolder(QWidget* target, int margin)
     return holder;
 }
 
+bool moveAlongList(QWidget* row, int key);
+
 class KeyboardRules : public QObject {
 public:
     using QObject::QObject;
@@ -276,6 +320,8 @@ private:
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         const bool focused = widget == QApplication::focusWidget();
         if (key->key() == Qt::Key_Menu && std::exchange(m_menuKeyAsked, false)) return false;
+        if (focused && listOf(widget) && modifiers == Qt::NoModifier && moveAlongList(widget, key->key()))
+            return true;
         const bool menuKey = key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
         if (focused && (menuKey || (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))) {
             askForMenu(widget);
@@ -318,7 +364,23 @@ private:
 void installKeyboardAccess(QApplication& application)
 {
     application.installEventFilter(new KeyboardRules(&application));
-    QObject::connect(&application, &QApplication::focusChanged, &application, [](QWidget*, QWidget* now) {
+    QObject::connect(&application, &QApplication::focusChanged, &application, [](QWidget* old, QWidget* now) {
+        // A list's row hidden or deleted with the focus: its list is being made again. The rows the focus
+        // then passes through as the old ones go, of that list or another, are not where the user was: the
+        // first list alone takes the focus back, once the turn is over.
+        static bool passing = false;
+        // A row deleted with the focus leaves it to nothing in a window still active.
+        const auto gone = [&] { return !old->isVisible() || (!now && old->window()->isActiveWindow()); };
+        if (QObject* list = old ? listOf(old) : nullptr; list && !passing && gone()) {
+            ListCurrent* kept = ListCurrent::of(list, true);
+            kept->lost = true;
+            kept->lostKey = old->property(listRowKeyProperty);
+            passing = true;
+            QTimer::singleShot(0, list, [list] {
+                passing = false;
+                regainListFocus(list);
+            });
+        }
         QPointer<FocusRing>& ring = ringInstance();
         if (!now) {
             if (ring) ring->follow(nullptr);
@@ -326,6 +388,13 @@ void installKeyboardAccess(QApplication& application)
         }
         if (!ring) ring = new FocusRing;
         ring->follow(now);
+        // A row the focus passes through while its list is made again (each old row in turn as they
+        // go) is not where the user was.
+        if (QObject* list = listOf(now); list && !passing) {
+            ListCurrent* kept = ListCurrent::of(list, true);
+            kept->row = now;
+            kept->index = int(rowsOf(list).indexOf(now));
+        }
     });
 }
 
@@ -421,7 +490,10 @@ void tieError(QLabel* note, QWidget* field)
     new ErrorTie(note, field);
 }
 
-QList<QWidget*> tabOrder(QWidget* window)
+namespace {
+
+// Every stop of `window`, each row of a list among them.
+QList<QWidget*> everyStop(QWidget* window)
 {
     // Where the controls stand once the layouts asked for have run: a row made a moment ago still
     // stands where it was made.
@@ -431,12 +503,176 @@ QList<QWidget*> tabOrder(QWidget* window)
     return stops;
 }
 
+// For each list among `stops`, the row that stands for it: the current one while it is there, else
+// its first.
+QHash<QObject*, QWidget*> listStops(const QList<QWidget*>& stops)
+{
+    QHash<QObject*, QWidget*> chosen;
+    for (QWidget* stop : stops) {
+        QObject* list = listOf(stop);
+        if (!list || chosen.contains(list)) continue;
+        const ListCurrent* kept = ListCurrent::of(list, false);
+        chosen.insert(list, kept && kept->row && stops.contains(kept->row.data()) ? kept->row.data() : stop);
+    }
+    return chosen;
+}
+
+// The rows of `row`'s list, in the order they stand.
+QList<QWidget*> rowsBeside(QWidget* row)
+{
+    QList<QWidget*> rows;
+    for (QWidget* stop : everyStop(row->window()))
+        if (listOf(stop) == listOf(row)) rows.append(stop);
+    return rows;
+}
+
+// The arrows, Home and End on a list's row: the focus to the row before, after, first or last, which
+// the list holding it scrolls into sight.
+bool moveAlongList(QWidget* row, int key)
+{
+    const QList<QWidget*> rows = rowsBeside(row);
+    const qsizetype at = rows.indexOf(row);
+    if (at < 0) return false;
+    qsizetype to = at;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        to = at - 1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        to = at + 1;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = rows.size() - 1;
+        break;
+    default:
+        return false;
+    }
+    if (to < 0 || to >= rows.size() || to == at) return true;
+    QWidget* target = rows[to];
+    target->setFocus(Qt::TabFocusReason);
+    QEvent reached(listRowReached());
+    QApplication::sendEvent(target, &reached);
+    for (QWidget* around = target->parentWidget(); around; around = around->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(around)) {
+            area->ensureWidgetVisible(target, 0, 8);
+            break;
+        }
+    return true;
+}
+
+} // namespace
+
+QList<QWidget*> tabOrder(QWidget* window)
+{
+    const QList<QWidget*> stops = everyStop(window);
+    const QHash<QObject*, QWidget*> lists = listStops(stops);
+    QList<QWidget*> order;
+    for (QWidget* stop : stops)
+        if (QObject* list = listOf(stop); !list || lists.value(list) == stop) order.append(stop);
+    return order;
+}
+
 void arrangeTabOrder(QWidget* window)
 {
-    const QList<QWidget*> stops = tabOrder(window);
-    for (qsizetype index = 1; index < stops.size(); ++index)
-        QWidget::setTabOrder(stops[index - 1], stops[index]);
+    // A list's current row takes Tab, its other rows the click only: Qt's own round of the window
+    // passes them by.
+    const QList<QWidget*> stops = everyStop(window);
+    const QHash<QObject*, QWidget*> lists = listStops(stops);
+    QList<QWidget*> order;
+    for (QWidget* stop : stops) {
+        QObject* list = listOf(stop);
+        if (list) stop->setFocusPolicy(lists.value(list) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        if (!list || lists.value(list) == stop) order.append(stop);
+    }
+    for (qsizetype index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(order[index - 1], order[index]);
 }
+
+QEvent::Type listRowReached()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+void setListRow(QWidget* row, QWidget* list, const QVariant& key)
+{
+    row->setProperty(listRowProperty, QVariant::fromValue(static_cast<QObject*>(list)));
+    row->setProperty(listRowKeyProperty, key);
+    if (row->focusPolicy() == Qt::NoFocus) row->setFocusPolicy(Qt::StrongFocus);
+}
+
+namespace {
+
+class FocusWhenShown : public QObject {
+public:
+    explicit FocusWhenShown(QWidget* widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QTimer::singleShot(0, watched, [widget = static_cast<QWidget*>(watched)] {
+                if (widget->isVisible()) widget->setFocus(Qt::OtherFocusReason);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void focusWhenShown(QWidget* widget)
+{
+    if (widget->isVisible())
+        widget->setFocus(Qt::OtherFocusReason);
+    else
+        new FocusWhenShown(widget);
+}
+
+// Whether `widget` or what holds it inside `list` was hidden on purpose (a row retired, to be deleted).
+bool putAway(const QWidget* widget, const QObject* list)
+{
+    for (; widget && widget != list; widget = widget->parentWidget())
+        if (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden()) return true;
+    return false;
+}
+
+// The rows `list` holds now, those made and not shown yet among them, in the order they were made.
+QList<QWidget*> rowsOf(QObject* list)
+{
+    QList<QWidget*> rows;
+    for (QWidget* widget : list->findChildren<QWidget*>())
+        if (listOf(widget) == list && !putAway(widget, list)) rows.append(widget);
+    return rows;
+}
+
+// The focus back in a list made again, on the row of the record it was on, else at its place.
+void regainListFocus(QObject* list)
+{
+    ListCurrent* kept = ListCurrent::of(list, false);
+    if (!kept || !std::exchange(kept->lost, false)) return;
+    // Hidden with its screen (another section shown), the list gives the focus back to nothing.
+    if (auto* widget = qobject_cast<QWidget*>(list); !widget || !widget->isVisible()) return;
+    const QList<QWidget*> rows = rowsOf(list);
+    if (rows.isEmpty()) return;
+    QWidget* found = nullptr;
+    if (kept->lostKey.isValid())
+        for (QWidget* row : rows)
+            if (row->property(listRowKeyProperty) == kept->lostKey) found = row;
+    if (!found) found = rows.value(std::clamp<qsizetype>(kept->index, 0, rows.size() - 1));
+    kept->row = found;
+    focusWhenShown(found);
+}
+
+} // namespace
 
 namespace {
 

@@ -51,6 +51,16 @@ void tieError(QLabel* note, QWidget* field);
 QList<QWidget*> tabOrder(QWidget* window);
 // Makes that order the window's focus chain.
 void arrangeTabOrder(QWidget* window);
+// Makes `row` a row of `list`, a list laid out as widgets (tasks, memos, tiles) rather than drawn by
+// a list view: the list takes one Tab stop, its current row (the one the keys reached last, else its
+// first); the arrows, Home and End move among its rows, in the order they stand, and bring the row
+// reached into sight. Each row opens on Return, and its menu and deletion are its own. `key` tells
+// the row's record: when the list is made again while a row has the focus, the focus goes to the new
+// row of that record, else to the row now at its place.
+void setListRow(QWidget* row, QWidget* list, const QVariant& key = {});
+// The event a row gets once the arrows, Home or End made it the current one (a memo then shows beside).
+QEvent::Type listRowReached();
+
 // Puts the focus on the first control Tab reaches inside `area` (a list's detail beside it, opened by
 // Return); an area or controls made in this turn get it once they show.
 void focusFirstStopIn(QWidget* area);

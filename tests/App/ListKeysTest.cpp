@@ -17,16 +17,34 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Contact.h"
+#include "Model/ContactNote.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
+#include "Model/FixedAsset.h"
+#include "Model/InfoField.h"
+#include "Model/Memo.h"
 #include "Model/Payment.h"
+#include "Model/ServiceLink.h"
+#include "Model/TaskItem.h"
+#include "Model/TimeEntry.h"
+#include "Office/views/CompanyCard.h"
+#include "Office/views/LinkTile.h"
+#include "Office/views/MemosView.h"
+#include "Office/views/TaskRow.h"
+#include "Office/views/TasksView.h"
+#include "Office/views/TimeView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
+#include "Parties/views/NoteRow.h"
+#include "Parties/views/PartiesViewSupport.h"
 #include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/ClampedText.h"
+#include "UI/CopyRow.h"
+#include "UI/IconChip.h"
 #include "UI/KeyboardAccess.h"
 #include "UI/RowListView.h"
 #include "UI/SpringValue.h"
@@ -286,4 +304,193 @@ TEST_F(ListKeys, TheCurrentRowStaysOnItsRecordWhenTheRowsAreReadAgain)
     ASSERT_TRUE(workersSettle([&] { return list->model()->rowCount() != 2; }));
     EXPECT_EQ(list->currentIndex().row(), 1);
     EXPECT_NE(list->currentIndex().data().toString(), current);
+}
+
+namespace {
+
+// A list laid out as widgets, as a keyboard user meets it: its rows, what Return opens, what Delete
+// removes where the mouse offers a deletion.
+struct WidgetList {
+    AppSection section;
+    const char* name;
+    std::function<QList<QWidget*>(MainWindow&)> rows;
+    // Presses Return on the current row: whether it opened that row's record.
+    std::function<bool(MainWindow&, QWidget* row)> returnOpens;
+    // How many records the list shows; none: no deletion is offered.
+    std::function<int(StoreContext&)> count;
+    // Whether the rows have a menu, which the Menu key opens.
+    bool hasMenu = false;
+};
+
+// The widgets of `screen` of the class `Row` that are rows of a list, in the order Tab meets them.
+template <typename Row> QList<QWidget*> rowsOf(MainWindow& window)
+{
+    QList<QWidget*> rows;
+    for (Row* row : window.findChildren<Row*>())
+        if (row->isVisible()) rows.append(row);
+    return rows;
+}
+
+// Whether a sheet run by `Screen` on Return shows the row's record in one of its fields.
+template <typename Screen> bool sheetRunShows(MainWindow& window, const QString& text)
+{
+    bool shows = false;
+    window.findChild<Screen*>()->runSheet = [&](QDialog& sheet) { shows = showsInAField(sheet, text); };
+    pressKey(Qt::Key_Return);
+    return waitUntil([&] { return shows; });
+}
+
+const QList<WidgetList>& widgetLists()
+{
+    static const QList<WidgetList> lists{
+        {AppSection::tasks, "tasks",
+            [](MainWindow& window) {
+                QList<QWidget*> bodies;
+                for (QWidget* row : rowsOf<TaskRow>(window))
+                    bodies.append(static_cast<TaskRow*>(row)->body());
+                return bodies;
+            },
+            [](MainWindow& window, QWidget* row) {
+                return sheetRunShows<TasksView>(
+                    window, static_cast<TaskRow*>(row->parentWidget())->task().title());
+            },
+            [](StoreContext& context) { return context.count<TaskItem>(); }, true},
+        {AppSection::memos, "memos", rowsOf<MemoRow>,
+            [](MainWindow& window, QWidget* row) {
+                MemosView* view = window.findChild<MemosView*>();
+                const QUuid id = static_cast<MemoRow*>(row)->memo().id();
+                pressKey(Qt::Key_Return);
+                return waitUntil([&] {
+                    return view->selectedID() == id && view->editor()
+                        && QApplication::focusWidget() == view->editor()->titleField();
+                });
+            },
+            {}},
+        {AppSection::links, "links", rowsOf<LinkTile>, {},
+            [](StoreContext& context) { return context.count<ServiceLink>(); }, true},
+        {AppSection::links, "infos",
+            [](MainWindow& window) {
+                QList<QWidget*> rows;
+                for (QWidget* row : rowsOf<CopyRow>(window))
+                    if (!window.findChild<CompanyCard*>()
+                        || !window.findChild<CompanyCard*>()->isAncestorOf(row))
+                        rows.append(row);
+                return rows;
+            },
+            {}, [](StoreContext& context) { return context.count<InfoField>(); }, true},
+        {AppSection::time, "time entries",
+            [](MainWindow& window) {
+                QList<QWidget*> rows;
+                for (QWidget* card : rowsOf<ClickableCard>(window))
+                    if (card->findChild<IconChip*>()) rows.append(card);
+                return rows;
+            },
+            [](MainWindow& window, QWidget* row) {
+                return sheetRunShows<TimeView>(window, row->findChild<ClampedText*>()->text());
+            },
+            {}},
+        {AppSection::assets, "assets",
+            [](MainWindow& window) {
+                QList<QWidget*> rows;
+                for (QWidget* row : window.findChildren<QWidget*>(QStringLiteral("assetRow")))
+                    if (row->isVisible()) rows.append(row);
+                return rows;
+            },
+            [](MainWindow&, QWidget* row) {
+                pressKey(Qt::Key_Return);
+                QWidget* sheet = nullptr;
+                if (!waitUntil([&] { return (sheet = QApplication::activeModalWidget()) != nullptr; }))
+                    return false;
+                const bool shows = showsInAField(*sheet, row->accessibleName());
+                static_cast<QDialog*>(sheet)->reject();
+                return shows;
+            },
+            {}},
+        {AppSection::contacts, "a contact's journal",
+            [](MainWindow& window) {
+                QList<QWidget*> rows;
+                for (QWidget* row : rowsOf<NoteRow>(window))
+                    rows.append(static_cast<NoteRow*>(row)->menuButton());
+                return rows;
+            },
+            {}, [](StoreContext& context) { return context.count<ContactNote>(); }},
+    };
+    return lists;
+}
+
+} // namespace
+
+TEST_F(ListKeys, EveryListOfWidgetsIsOneTabStopWhoseArrowsMoveAmongItsRows)
+{
+    StoreContext& context = program.context();
+    context.fetch<Company>().first()->setLegalFormRaw(QStringLiteral("sasu")); // books with fixed assets
+    const Instant day = Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 1, 14));
+    Contact* contact = context.fetch<Contact>().first();
+    for (const char* name : {"Déclarer la TVA", "Relancer Atelier Nord", "Payer l'URSSAF"}) {
+        context.create<TaskItem>(QString::fromUtf8(name));
+        context.create<Memo>(QString::fromUtf8(name), QStringLiteral("à faire"));
+        context.create<InfoField>(QString::fromUtf8(name), QStringLiteral("valeur"));
+        context.create<TimeEntry>(QString::fromUtf8(name), day, day.addingSeconds(3600));
+        context.create<FixedAsset>(QString::fromUtf8(name), 150000, day);
+        context.create<ContactNote>(day, ContactNoteKind::note, QString::fromUtf8(name))->setContact(contact);
+    }
+    ASSERT_TRUE(context.save());
+    for (const WidgetList& list : widgetLists()) {
+        SCOPED_TRACE(list.name);
+        program.app->navigation()->setSection(list.section);
+        if (list.section == AppSection::contacts) window->findChild<ContactsView*>()->select(contact->id());
+        QList<QWidget*> rows;
+        ASSERT_TRUE(workersSettle([&] { return (rows = list.rows(*window)).size() < 3; }));
+        ASSERT_TRUE(showActive(*window));
+
+        // One stop for the whole list, which Tab reaches.
+        const QList<QWidget*> stops = tabOrder(window);
+        EXPECT_EQ(
+            std::count_if(stops.cbegin(), stops.cend(), [&](QWidget* stop) { return rows.contains(stop); }),
+            1);
+        stops.first()->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 2 * stops.size() && !rows.contains(QApplication::focusWidget()); ++press)
+            pressKey(Qt::Key_Tab);
+        ASSERT_TRUE(rows.contains(QApplication::focusWidget()));
+        // The arrows go down the rows and back, Home and End to its ends.
+        pressKey(Qt::Key_Home);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == list.rows(*window).first(); }));
+        pressKey(Qt::Key_Down);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == list.rows(*window).at(1); }));
+        pressKey(Qt::Key_End);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == list.rows(*window).last(); }));
+        pressKey(Qt::Key_Up);
+        ASSERT_TRUE(waitUntil([&] {
+            const QList<QWidget*> now = list.rows(*window);
+            return QApplication::focusWidget() == now.at(now.size() - 2);
+        }));
+
+        if (list.hasMenu) {
+            pressKey(Qt::Key_Menu);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            EXPECT_TRUE(menu->activeAction()) << "opened by keys on its first entry";
+            pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([] { return !QApplication::activePopupWidget(); }));
+            ASSERT_TRUE(showActive(*window));
+        }
+        if (list.returnOpens) {
+            EXPECT_TRUE(list.returnOpens(*window, QApplication::focusWidget()));
+            ASSERT_TRUE(workersSettle());
+            ASSERT_TRUE(showActive(*window));
+        }
+        if (list.count) {
+            // Delete removes the current row's record; the focus stays in the list, on the row that
+            // took its place.
+            rows = list.rows(*window);
+            rows.at(1)->setFocus(Qt::TabFocusReason);
+            const int before = list.count(context);
+            pressKey(Qt::Key_Delete);
+            ASSERT_TRUE(waitUntil([&] { return list.count(context) == before - 1; }));
+            ASSERT_TRUE(waitUntil([&] {
+                const QList<QWidget*> now = list.rows(*window);
+                return now.size() == rows.size() - 1 && QApplication::focusWidget() == now.at(1);
+            }));
+        }
+    }
 }

@@ -16,6 +16,7 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -105,6 +106,15 @@ QList<MenuItem> LinkTile::menuItems() const
         {},
         {L("Supprimer"), QStringLiteral("trash.fill"), Palette::red(), [self] { self->m_remove(); }},
     };
+}
+
+void LinkTile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+        m_remove();
+        return;
+    }
+    ClickableCard::keyPressEvent(event);
 }
 
 void LinkTile::contextMenuEvent(QContextMenuEvent* event)

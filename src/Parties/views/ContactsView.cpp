@@ -722,6 +722,8 @@ void ContactsView::buildDetail()
         ContactNote* note = notes[i];
         const QUuid noteID = note->id();
         auto* row = new NoteRow(*note, m_editingNotes.contains(noteID));
+        // The journal's notes are one list, one Tab stop.
+        setListRow(row->menuButton(), this, noteID);
         connect(row, &NoteRow::editingChanged, this, [this, noteID](bool editing) {
             if (editing)
                 m_editingNotes.insert(noteID);
