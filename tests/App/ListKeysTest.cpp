@@ -46,6 +46,7 @@
 #include "UI/CopyRow.h"
 #include "UI/IconChip.h"
 #include "UI/KeyboardAccess.h"
+#include "UI/PremiumAlert.h"
 #include "UI/RowListView.h"
 #include "UI/SpringValue.h"
 #include "UserInput.h"
@@ -492,5 +493,38 @@ TEST_F(ListKeys, EveryListOfWidgetsIsOneTabStopWhoseArrowsMoveAmongItsRows)
                 return now.size() == rows.size() - 1 && QApplication::focusWidget() == now.at(1);
             }));
         }
+    }
+}
+
+// Where the mouse deletes a row's record from the detail beside the list (a draft, a contact), Delete
+// on the list asks the same question, for the current row's record.
+TEST_F(ListKeys, DeleteOnAMasterListAsksWhatItsDetailsButtonAsks)
+{
+    const struct {
+        AppSection section;
+        const char* question;
+    } cases[] = {
+        {AppSection::invoices, "Supprimer ce brouillon ?"}, {AppSection::contacts, "Supprimer ce contact ?"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.question);
+        RowListView* list = open(each.section);
+        ASSERT_TRUE(list);
+        list->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Down);
+        const QString current = list->currentIndex().data().toString();
+        pressKey(Qt::Key_Delete);
+        PremiumAlertModifier* asked = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (PremiumAlertModifier* alert : window->findChildren<PremiumAlertModifier*>())
+                if (alert->isPresented()) asked = alert;
+            return asked != nullptr;
+        }));
+        EXPECT_EQ(asked->request().title, QString::fromUtf8(each.question));
+        // Asked about the current row's record: the one shown beside.
+        EXPECT_EQ(list->currentIndex().data().toString(), current);
+        asked->request().confirm();
+        // That record is gone, the other one stays.
+        ASSERT_TRUE(workersSettle([&] { return list->model()->rowCount() != 1; }));
+        EXPECT_NE(list->model()->index(0, 0).data().toString(), current);
     }
 }

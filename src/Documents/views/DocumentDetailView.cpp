@@ -581,6 +581,11 @@ void DocumentDetailView::trigger(DetailBar::Action action)
     }
 }
 
+void DocumentDetailView::requestDeletion()
+{
+    if (m_bar.deleteButton) m_confirmDelete->setPresented(true);
+}
+
 void DocumentDetailView::present(QDialog* sheet)
 {
     sheet->setAttribute(Qt::WA_DeleteOnClose);

@@ -62,6 +62,8 @@ public:
 
     // What each control of the bar sets off.
     void trigger(DetailBar::Action action);
+    // What the header's delete button does, where it shows one (a draft): asks, then deletes.
+    void requestDeletion();
     // Writes the share copy now, on this thread, as a worker does once the document has stayed
     // unchanged (or once its preview is drawn).
     void refreshShareFile();

@@ -417,10 +417,16 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
         m_keyedSelection.later(
             [this, id = m_model->rows().at(index.row())->id] { setSelectedDocumentID(id); });
     });
-    // Return opens the document: the focus goes into its screen.
+    // Return opens the document: the focus goes into its screen. Delete asks to delete a draft, as
+    // its screen's button does.
     connect(m_list, &RowListView::rowOpened, this, [this] {
         m_keyedSelection.drop();
         if (m_detailView) focusFirstStopIn(m_detailView);
+    });
+    connect(m_list, &RowListView::rowDeletionRequested, this, [this](const QModelIndex& index) {
+        m_keyedSelection.drop();
+        if (index.row() < m_model->rowCount()) setSelectedDocumentID(m_model->rows().at(index.row())->id);
+        if (m_detailView) m_detailView->requestDeletion();
     });
     m_rowsStack->addWidget(m_list);
     split->addWidget(background);

@@ -391,8 +391,9 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     connect(m_list, &RowListView::rowReached, this, [this](const QModelIndex& index) {
         if (const Contact* contact = m_model->at(index.row())) select(contact->id());
     });
-    // Return opens the contact: the focus goes into its detail.
+    // Return opens the contact: the focus goes into its detail; Delete asks, as its detail's button does.
     connect(m_list, &RowListView::rowOpened, this, [this] { focusFirstStopIn(m_detailPane); });
+    connect(m_list, &RowListView::rowDeletionRequested, this, [this] { askToDeleteSelected(); });
     m_listStack->addWidget(m_list);
 
     auto* detail = new PremiumBackground;
@@ -472,6 +473,14 @@ void ContactsView::saveShownDetail()
     if (!m_context.hasChanges()) return;
     // The alert goes over the window: this screen may be on its way out.
     reportSave(window(), m_context.save());
+}
+
+void ContactsView::askToDeleteSelected()
+{
+    if (!selectedContact()) return;
+    auto* alert = premiumAlert(this, L("Supprimer ce contact ?"), L("Ses notes seront supprimées avec lui."),
+        L("Supprimer"), true, QStringLiteral("trash.fill"), true, [this] { deleteSelected(); });
+    alert->setPresented(true);
 }
 
 void ContactsView::select(const QUuid& id)
@@ -629,12 +638,7 @@ void ContactsView::buildDetail()
         runSheet(sheet);
         reload();
     });
-    addAction("trash", Palette::red(), L("Supprimer le contact"), [this] {
-        auto* alert
-            = premiumAlert(this, L("Supprimer ce contact ?"), L("Ses notes seront supprimées avec lui."),
-                L("Supprimer"), true, QStringLiteral("trash.fill"), true, [this] { deleteSelected(); });
-        alert->setPresented(true);
-    });
+    addAction("trash", Palette::red(), L("Supprimer le contact"), [this] { askToDeleteSelected(); });
     m_detail->addWidget(new DetailHeader(identityBlock, buttons));
 
     const auto rows = ContactJournal::infoRows(
