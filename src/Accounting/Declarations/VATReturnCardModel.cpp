@@ -43,13 +43,18 @@ QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
         int number = 0;
     };
     QList<Year> years; // by start
-    for (const RealReceipt& receipt : data.receipts) {
-        const auto after = std::upper_bound(years.cbegin(), years.cend(), receipt.date,
+    const auto meet = [&](const Instant& date) {
+        const auto after = std::upper_bound(years.cbegin(), years.cend(), date,
             [](const Instant& at, const Year& year) { return at < year.span.start; });
-        if (after != years.cbegin() && std::prev(after)->span.contains(receipt.date)) continue;
-        const int number = calendar.day(receipt.date).year();
+        if (after != years.cbegin() && std::prev(after)->span.contains(date)) return;
+        const int number = calendar.day(date).year();
         years.insert(after - years.cbegin(), Year{DateInterval::year(number, calendar), number});
-    }
+    };
+    for (const RealReceipt& receipt : data.receipts)
+        meet(receipt.date);
+    // An invoice declared on issue has its year even while unpaid.
+    for (const SettledVAT::Issued& invoice : data.invoiced)
+        meet(invoice.date);
     QList<int> sorted;
     for (const Year& year : std::as_const(years))
         sorted.append(year.number);

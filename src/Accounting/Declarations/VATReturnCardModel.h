@@ -13,7 +13,8 @@ QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATRetur
     const Instant& now, const Calendar& calendar);
 // A period with VAT collected (even of zero) or deductible VAT gets a block.
 bool isActive(const VATReturn::Summary& summary);
-// The calendar years of the receipts, ascending; expenses add none.
+// The calendar years of the receipts and of the invoices declared on issue, ascending; expenses add
+// none.
 QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar);
 
 // "TVA 2026 — déclaration trimestrielle".

@@ -5,6 +5,7 @@
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/Money.h"
 #include "Foundation/ReceiptEntry.h"
+#include "Foundation/SettledVAT.h"
 
 #include <QList>
 #include <array>
@@ -32,15 +33,12 @@ using MonthlyTotals = std::array<qint64, 12>; // January first
 
 namespace Registers {
 
-// A document's VAT in proportion of an amount: its share of the document's total, rounded half away
-// from zero; 0 for a total of 0.
-MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documentTotalCents);
-
-// The row of a payment. Its VAT is what it carries where VAT falls due as the money comes in: its share,
-// rate by rate, of what its invoice still owed at its date, the credit notes dated before it taken off
-// (settledVAT); none without a document or with VAT off.
+// The row of a payment, with what it carries of its invoice (SettledVAT): its share, rate by rate, of
+// what its invoice still owed at its date, the credit notes dated before it taken off, and what it paid
+// beyond that; none without a document.
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment);
-// The row of a payment whose VAT is already known.
+// The row of a payment whose share is already known.
+ReceiptEntry receiptEntry(const Payment& payment, const SettledVAT::Carried& carried);
 ReceiptEntry receiptEntry(const Payment& payment, qint64 vatCents);
 ExpenseEntry expenseEntry(const Expense& expense);
 
