@@ -41,8 +41,8 @@ TEST(SettledVAT, APaymentCarriesWhatItSettlesAndKeepsTheRestForTheClient)
     } cases[]{
         {"half paid: half the base and VAT", twelveHundred, {}, {paid(1, 60000)},
             {{{{2000, 50000, 10000}}, 0}}},
-        {"the 0 % part is never kept: 110,00 of 100,00 + 20,00 + 100,00 at 0 %", invoiceOf(10000, 10000),
-            {}, {paid(1, 11000)}, {{{{2000, 5000, 1000}}, 0}}},
+        {"the 0 % part is never kept: 110,00 of 100,00 + 20,00 + 100,00 at 0 %", invoiceOf(10000, 10000), {},
+            {paid(1, 11000)}, {{{{2000, 5000, 1000}}, 0}}},
         {"a cent of 120,00 carries a VAT that rounds to 0", invoiceOf(10000), {}, {paid(1, 1)}, {{{}, 0}}},
         // 800,00 on 780,00 = 650,00 + 130,00: only what is owed is a sale, 20,00 is the client's.
         {"an overpayment carries the VAT owed and no more", invoiceOf(65000), {}, {paid(1, 80000)},
@@ -59,9 +59,9 @@ TEST(SettledVAT, APaymentCarriesWhatItSettlesAndKeepsTheRestForTheClient)
         {"a refund after a credit note takes back the credit note's share", twelveHundred, {credited},
             {paid(1, 120000), paid(7, -24000)}, {{{{2000, 100000, 20000}}, 0}, {{{2000, -20000, -4000}}, 0}}},
         // 600,00 paid, then the whole invoice credited: 600,00 of it was owed still, 600,00 goes back.
-        {"a credit note beyond what is owed gives back the rest of it",
-            twelveHundred, {{day(5), day(5), {{2000, 100000, 20000}}, 120000}},
-            {paid(1, 60000), paid(7, -60000)}, {{{{2000, 50000, 10000}}, 0}, {{{2000, -50000, -10000}}, 0}}},
+        {"a credit note beyond what is owed gives back the rest of it", twelveHundred,
+            {{day(5), day(5), {{2000, 100000, 20000}}, 120000}}, {paid(1, 60000), paid(7, -60000)},
+            {{{{2000, 50000, 10000}}, 0}, {{{2000, -50000, -10000}}, 0}}},
         {"paid back beyond all that was paid: no sale", twelveHundred, {}, {paid(1, -10000)}, {{{}, -10000}}},
         {"an invoice of nothing owes nothing: all is the client's", Piece{day(0), day(0), {}, 0}, {},
             {paid(1, 500)}, {{{}, 500}}},
@@ -103,13 +103,13 @@ TEST(SettledVAT, AnInvoiceOfGoodsOrUnderTheOptionForDebitsIsDeclaredAtItsDateAnd
         bool vatOnDebits;
         bool dueOnIssue;
     } rules[]{
-        {OperationCategory::services, false, false},
-        {OperationCategory::services, true, true},
+        {OperationCategory::services, false, false}, {OperationCategory::services, true, true},
         {OperationCategory::goods, false, true},
         {OperationCategory::mixed, false, true}, // declared whole, not partly late
     };
     for (const auto& rule : rules)
-        EXPECT_EQ(dueOnIssue(rule.category, rule.vatOnDebits), rule.dueOnIssue) << qPrintable(rawValue(rule.category));
+        EXPECT_EQ(dueOnIssue(rule.category, rule.vatOnDebits), rule.dueOnIssue)
+            << qPrintable(rawValue(rule.category));
 
     Invoice invoice{invoiceOf(100000, 5000, 14), {{day(40), day(41), {{2000, 20000, 4000}}, 24000}}, {}};
     EXPECT_TRUE(issued(invoice).isEmpty()) << "services on receipts";

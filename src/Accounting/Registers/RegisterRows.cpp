@@ -91,7 +91,7 @@ std::expected<MonthlyTotals, MoneyError> monthlyTotals(
         const auto next = std::upper_bound(starts.begin(), starts.end(), entry->date);
         const auto month = std::distance(starts.begin(), next) - 1;
         qint64 net = 0;
-        TRY_ASSIGN(net, checkedSubtract(entry->amountCents, entry->vatCents));
+        TRY_ASSIGN(net, entry->netCents());
         TRY_ASSIGN(totals[month], checkedAdd(totals[month], net));
     }
     return totals;

@@ -44,7 +44,8 @@ ExpenseEntry expenseEntry(const Expense& expense);
 
 // The rows dated inside the interval, earliest first; rows of the same instant keep their order.
 QList<ReceiptEntry> sortEntriesByDate(const QList<ReceiptEntry>& entries, const DateInterval& interval);
-// Turnover net of VAT per month of the year; rows of other years are left out.
+// Turnover net of VAT (the client's money left out) per month of the year; rows of other years are
+// left out.
 std::expected<MonthlyTotals, MoneyError> monthlyTotals(
     const QList<ReceiptEntry>& entries, int year, const Calendar& calendar);
 // The same over rows kept elsewhere (a screen's year of a store's rows, without copying them).

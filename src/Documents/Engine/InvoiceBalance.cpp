@@ -76,6 +76,20 @@ std::optional<qint64> openCents(const Document& invoice, StoreContext& context)
     return open ? std::optional(*open) : std::nullopt;
 }
 
+Document* creditedInvoice(const Document& creditNote, StoreContext& context)
+{
+    const std::optional<QUuid> source = creditNote.sourceID();
+    if (!source) return nullptr;
+    const auto found = context.holding(Document::staticKind, int(Document::Property::id),
+        QVariant::fromValue(*source), "\"kindRaw\" <> 'creditNote'");
+    if (!found) return nullptr;
+    for (Entity* entity : *found) {
+        auto* invoice = static_cast<Document*>(entity);
+        if (kind(*invoice) == DocumentKind::invoice) return invoice;
+    }
+    return nullptr;
+}
+
 std::optional<qint64> refundableCents(const Document& invoice, StoreContext& context)
 {
     const std::optional<qint64> open = openCents(invoice, context);

@@ -32,6 +32,8 @@ std::optional<qint64> creditedCents(const Document& document, StoreContext& cont
 // The invoice's total less its credit notes less its payments; none when one of them cannot be read.
 std::optional<qint64> openCents(const Document& invoice, StoreContext& context);
 
+// The invoice a credit note credits; nullptr when it names none the store holds (or cannot be read).
+Document* creditedInvoice(const Document& creditNote, StoreContext& context);
 // What was paid beyond what the invoice owes once its credit notes are taken off: what a refund may
 // give back (0 when nothing is owed to the client); none when one of them cannot be read.
 std::optional<qint64> refundableCents(const Document& invoice, StoreContext& context);
