@@ -93,7 +93,8 @@ inline QList<Accounting::Result> booksOfTheYear(StoreOnFile& file, int year)
     const auto input = Accounting::storedInput(file.path(), Accounting::companyInput(*file.company));
     EXPECT_TRUE(input);
     if (input)
-        made.append(Accounting::Builder(*input, accountingBasis(*file.company), file.calendar).run(file.year(year)));
+        made.append(
+            Accounting::Builder(*input, accountingBasis(*file.company), file.calendar).run(file.year(year)));
     const auto fromEntities = Accounting::run(file.store(), *file.company, file.year(year), file.calendar);
     EXPECT_TRUE(fromEntities);
     if (fromEntities) made.append(*fromEntities);

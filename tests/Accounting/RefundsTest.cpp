@@ -32,9 +32,10 @@ QStringList entryOf(const Accounting::Result& books, qint64 amount, const Instan
         for (const Accounting::Line& line : entry.lines) {
             if (line.account.number.startsWith(u"51") || line.account.number.startsWith(u"53"))
                 bank += line.debitCents - line.creditCents;
-            lines.append(QStringLiteral("%1 %2 %3")
-                             .arg(line.account.number, line.debitCents ? QStringLiteral("D") : QStringLiteral("C"))
-                             .arg(line.debitCents ? line.debitCents : line.creditCents));
+            lines.append(
+                QStringLiteral("%1 %2 %3")
+                    .arg(line.account.number, line.debitCents ? QStringLiteral("D") : QStringLiteral("C"))
+                    .arg(line.debitCents ? line.debitCents : line.creditCents));
         }
         if (bank == amount) return lines;
     }
@@ -67,7 +68,8 @@ TEST(Refunds, ARefundFromTheCreditNoteTakesBackItsShareInTheBooksTheReturnsAndTh
     EXPECT_EQ(refundableCents(*invoice, file.store()), 24000);
 
     // Recorded from the credit note's detail: the sheet starts with what the credit note owes.
-    PaymentEntry refund(*note, file.store(), file.day(2025, 3, 10), file.calendar, PaymentEntry::Kind::refund);
+    PaymentEntry refund(
+        *note, file.store(), file.day(2025, 3, 10), file.calendar, PaymentEntry::Kind::refund);
     EXPECT_EQ(&refund.invoice(), invoice);
     EXPECT_EQ(refund.amountCents, 24000);
     refund.method = PaymentMethod::transfer;
@@ -80,8 +82,8 @@ TEST(Refunds, ARefundFromTheCreditNoteTakesBackItsShareInTheBooksTheReturnsAndTh
     EXPECT_EQ(openCents(*invoice, file.store()), 0);
     EXPECT_FALSE(DocumentDetail::refundable(*note, file.store()));
     // Nothing is left to give back: a second refund is refused, and leaves nothing behind.
-    EXPECT_EQ(DocumentWorkflow::recordRefund(*note, 100, file.day(2025, 3, 11), PaymentMethod::transfer, {},
-                  std::nullopt, file.store())
+    EXPECT_EQ(DocumentWorkflow::recordRefund(
+                  *note, 100, file.day(2025, 3, 11), PaymentMethod::transfer, {}, std::nullopt, file.store())
                   .error(),
         WorkflowError::nothingToRefund);
     EXPECT_EQ(invoice->payments().size(), 2);
@@ -94,12 +96,14 @@ TEST(Refunds, ARefundFromTheCreditNoteTakesBackItsShareInTheBooksTheReturnsAndTh
         EXPECT_EQ(collected(data, month(file, 1)), (QList<VATPart>{{2000, 100000, 20000}}));
         EXPECT_TRUE(collected(data, month(file, 2)).isEmpty());
         EXPECT_EQ(collected(data, month(file, 3)), (QList<VATPart>{{2000, -20000, -4000}}));
-        EXPECT_EQ(collected(data, DateInterval::year(2025, file.calendar)), (QList<VATPart>{{2000, 80000, 16000}}));
+        EXPECT_EQ(
+            collected(data, DateInterval::year(2025, file.calendar)), (QList<VATPart>{{2000, 80000, 16000}}));
     }
     // The receipts book: the refund is a negative line; the months' net are 1 000,00 and −200,00.
     for (const Book& book : booksOnBothRoads(file, 2025)) {
-        EXPECT_EQ(book.rows, (QStringList{QStringLiteral("15/01 120000 TVA 20000"),
-                                 QStringLiteral("10/03 -24000 TVA -4000")}));
+        EXPECT_EQ(book.rows,
+            (QStringList{
+                QStringLiteral("15/01 120000 TVA 20000"), QStringLiteral("10/03 -24000 TVA -4000")}));
         EXPECT_EQ(book.months, (MonthlyTotals{100000, 0, -20000, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     }
 
@@ -158,16 +162,16 @@ TEST(Refunds, AnOverpaymentCarriesTheVATOwedAndTheRestIsTheClientsUntilItGoesBac
         EXPECT_EQ(balancesOf(books.entries).value(QStringLiteral("411000")), -2000);
 
     // Given back from the invoice's detail: the 20,00 were never a sale, no VAT goes back.
-    PaymentEntry refund(
-        *file.document(number), file.store(), file.day(2025, 3, 20), file.calendar, PaymentEntry::Kind::refund);
+    PaymentEntry refund(*file.document(number), file.store(), file.day(2025, 3, 20), file.calendar,
+        PaymentEntry::Kind::refund);
     EXPECT_EQ(refund.amountCents, 2000);
     ASSERT_TRUE(refund.confirm());
     file.reopen();
     for (const RealAccountsData& data : bothRoads(file, file.day(2025, 12, 31)))
         EXPECT_EQ(collected(data, month(file, 3)), (QList<VATPart>{{2000, 65000, 13000}}));
     for (const Book& book : booksOnBothRoads(file, 2025)) {
-        EXPECT_EQ(book.rows, (QStringList{QStringLiteral("10/03 80000 TVA 13000"),
-                                 QStringLiteral("20/03 -2000 TVA 0")}));
+        EXPECT_EQ(book.rows,
+            (QStringList{QStringLiteral("10/03 80000 TVA 13000"), QStringLiteral("20/03 -2000 TVA 0")}));
         EXPECT_EQ(book.months[2], 65000);
     }
     for (const Accounting::Result& books : booksOfTheYear(file, 2025))
