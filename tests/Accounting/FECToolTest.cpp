@@ -4,6 +4,7 @@
 #include "Accounting/Export/FEC.h"
 #include "Accounting/Export/Latin9.h"
 #include "BooksFixture.h"
+#include "Documents/Detail/PaymentEntry.h"
 #include "Installed.h"
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
@@ -172,6 +173,56 @@ TEST(FECTool, TheCheckerAcceptsTheBooksOfCorrectedDocuments)
                   return e.date == file.day(2025, 7, 1) && e.pieceDate == file.day(2025, 6, 20);
               });
         EXPECT_TRUE(lateBooked) << test.regime;
+        const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
+        EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
+        expectAccepted(script, bytes, year, test.regime);
+    }
+}
+
+// Money that went back to clients: a refund recorded from a credit note of an invoice paid in full, and
+// an invoice overpaid, its excess left on the client's account and then given back from the invoice.
+TEST(FECTool, TheCheckerAcceptsRefundsAndOverpayments)
+{
+    const QString script
+        = tavolin::testing::fixturePath(QStringLiteral("third_party/fec-checker/run-fec-check.sh"));
+    ASSERT_TRUE(toolRuntimeInstalled());
+    tavolin::testing::StoreOnFile file;
+    using tavolin::testing::pricedLine;
+    Document* refunded = file.issued(
+        DocumentKind::invoice, file.day(2025, 1, 6), {pricedLine(QStringLiteral("Conseil"), 100000, 2000)});
+    file.pay(*refunded, 120000, file.day(2025, 1, 15));
+    Document* note = file.credit(
+        *refunded, file.day(2025, 2, 3), QList{pricedLine(QStringLiteral("Remise"), 20000, 2000)});
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(
+        PaymentEntry(*note, file.store(), file.day(2025, 2, 10), file.calendar, PaymentEntry::Kind::refund)
+            .confirm());
+    Document* overpaid = file.issued(
+        DocumentKind::invoice, file.day(2025, 3, 3), {pricedLine(QStringLiteral("Atelier"), 65000, 2000)});
+    file.pay(*overpaid, 80000, file.day(2025, 3, 10));
+    PaymentEntry excess(
+        *overpaid, file.store(), file.day(2025, 4, 2), file.calendar, PaymentEntry::Kind::refund);
+    excess.method = PaymentMethod::cash;
+    ASSERT_TRUE(excess.confirm());
+    // A second overpayment stays the client's at the year's end.
+    Document* kept = file.issued(
+        DocumentKind::invoice, file.day(2025, 5, 5), {pricedLine(QStringLiteral("Atelier"), 10000, 2000)});
+    file.pay(*kept, 15000, file.day(2025, 5, 12));
+    file.reopen();
+
+    const FiscalYear year = file.year(2025);
+    const struct {
+        LegalForm form;
+        ActivityCategory activity;
+        AccountingBasis basis;
+        const char* regime;
+    } cases[]{{LegalForm::sasu, ActivityCategory::bicServices, AccountingBasis::accrual, "BIC"},
+        {LegalForm::eiReal, ActivityCategory::bncSSI, AccountingBasis::cash, "BNCT"}};
+    for (const auto& test : cases) {
+        setLegalForm(*file.company, test.form);
+        setActivityCategory(*file.company, test.activity);
+        const auto books = Accounting::run(file.store(), *file.company, year, paris);
+        ASSERT_TRUE(books) << test.regime;
         const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
         EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
         expectAccepted(script, bytes, year, test.regime);

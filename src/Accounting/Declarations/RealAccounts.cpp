@@ -204,8 +204,16 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
     };
     for (const RealReceipt& receipt : data.receipts)
         if (!receipt.vatOnIssue) collect(receipt.date, receipt.vat);
-    for (const SettledVAT::Issued& invoice : data.invoiced)
+    for (const SettledVAT::Issued& invoice : data.invoiced) {
         collect(invoice.date, invoice.parts);
+        const qsizetype index = periodOf(invoice.date);
+        if (index < 0) continue;
+        qint64 vat = 0;
+        for (const VATPart& part : invoice.parts)
+            vat += part.vatCents;
+        made[index].onIssueVATCents += vat;
+        if (invoice.mixed && vat > 0) ++made[index].mixedInvoices;
+    }
     for (const RealExpense& expense : data.expenses) {
         if (expense.category == ExpenseCategory::vatPayment) continue;
         const qsizetype index = periodOf(expense.date);

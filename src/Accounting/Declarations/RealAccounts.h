@@ -92,6 +92,10 @@ struct Summary {
     QList<VATPart> collected; // one per rate, highest rate first
     qint64 deductibleOnAssetsCents = 0;
     qint64 deductibleOtherCents = 0;
+    // Of the collected VAT, what invoices and credit notes made due on issue rather than on payment,
+    // and how many of those invoices sold goods and services together (declared whole at their date).
+    qint64 onIssueVATCents = 0;
+    int mixedInvoices = 0;
 
     bool operator==(const Summary&) const = default;
 

@@ -88,6 +88,19 @@ QStringList collectedLines(const VATReturn::Summary& summary)
     return lines;
 }
 
+std::optional<QString> onIssueLine(const VATReturn::Summary& summary)
+{
+    if (summary.onIssueVATCents == 0 && summary.mixedInvoices == 0) return std::nullopt;
+    QString line = L("dont TVA due à la date des factures et avoirs (biens, option pour les débits) %1")
+                       .arg(euros(summary.onIssueVATCents));
+    if (summary.mixedInvoices == 1)
+        line += L(" · 1 facture mixte (biens et services) déclarée en entier à sa date");
+    else if (summary.mixedInvoices > 1)
+        line += L(" · %1 factures mixtes (biens et services) déclarées en entier à leur date")
+                    .arg(summary.mixedInvoices);
+    return line;
+}
+
 std::optional<QString> deductibleLine(const VATReturn::Summary& summary)
 {
     if (summary.deductibleCents() == 0) return std::nullopt;
@@ -162,6 +175,14 @@ QString fixedNote(VATReturnPeriod period)
         "Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration "
         "trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
         .arg(host);
+}
+
+QString onIssueNote()
+{
+    return L(
+        "Livraisons de biens, et prestations sous l'option pour les débits : TVA due à la date de la "
+        "facture, qu'elle soit payée ou non, et reprise à la date de l'avoir. Une facture mixte (biens et "
+        "services) est déclarée en entier à sa date.");
 }
 
 QString emptyYearText()
