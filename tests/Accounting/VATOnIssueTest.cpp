@@ -14,7 +14,8 @@ TEST(VATOnIssue, GoodsAndTheOptionForDebitsAreDeclaredInThePeriodOfTheInvoiceAnd
     StoreOnFile file;
     file.company->setVatReturnPeriodRaw(rawValue(VATReturnPeriod::monthly));
     const auto invoiceOf = [&file](const Instant& date, qint64 price, const char* category) {
-        Document* draft = file.draft(DocumentKind::invoice, date, {pricedLine(QStringLiteral("Ligne"), price, 2000)});
+        Document* draft
+            = file.draft(DocumentKind::invoice, date, {pricedLine(QStringLiteral("Ligne"), price, 2000)});
         if (category) draft->setOperationCategoryRaw(QString::fromLatin1(category));
         return file.issue(draft);
     };
@@ -60,7 +61,8 @@ TEST(VATOnIssue, GoodsAndTheOptionForDebitsAreDeclaredInThePeriodOfTheInvoiceAnd
     }
     // The receipts book still takes the VAT out of the goods' payment: its sales are 500,00.
     for (const Book& book : booksOnBothRoads(file, 2025)) {
-        EXPECT_EQ(book.rows, (QStringList{QStringLiteral("05/02 36000 TVA 6000"), QStringLiteral("10/02 60000 TVA 10000")}));
+        EXPECT_EQ(book.rows,
+            (QStringList{QStringLiteral("05/02 36000 TVA 6000"), QStringLiteral("10/02 60000 TVA 10000")}));
         EXPECT_EQ(book.months[1], 80000);
     }
 }
