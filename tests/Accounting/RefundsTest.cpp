@@ -2,10 +2,12 @@
 // overpayment, the client's money until it goes back. Each is made through the functions the screens
 // call, then read back from the store file and from the entities: the books' accounts, the VAT return of
 // the refund's period and of the year, the receipts book.
+#include "Documents/Detail/IssuedSummary.h"
 #include "Documents/Detail/PaymentEntry.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/InvoiceBalance.h"
 #include "FiguresOnBothRoads.h"
+#include "PlainSpaces.h"
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -66,6 +68,8 @@ TEST(Refunds, ARefundFromTheCreditNoteTakesBackItsShareInTheBooksTheReturnsAndTh
     ASSERT_TRUE(note);
     ASSERT_TRUE(DocumentDetail::refundable(*note, file.store()));
     EXPECT_EQ(refundableCents(*invoice, file.store()), 24000);
+    EXPECT_EQ(plain(IssuedSummary::paidText(*invoice)),
+        QStringLiteral("Payé 1 200,00 € · avoirs 240,00 € · à rembourser 240,00 €"));
 
     // Recorded from the credit note's detail: the sheet starts with what the credit note owes.
     PaymentEntry refund(
@@ -80,6 +84,8 @@ TEST(Refunds, ARefundFromTheCreditNoteTakesBackItsShareInTheBooksTheReturnsAndTh
     EXPECT_EQ((*recorded)->label(), QStringLiteral("Remboursement de l'avoir ") + *note->number());
     EXPECT_EQ(status(*invoice), DocumentStatus::paid);
     EXPECT_EQ(openCents(*invoice, file.store()), 0);
+    EXPECT_EQ(plain(IssuedSummary::paidText(*invoice)),
+        QStringLiteral("Payé 960,00 € · avoirs 240,00 € · reste 0,00 €"));
     EXPECT_FALSE(DocumentDetail::refundable(*note, file.store()));
     // Nothing is left to give back: a second refund is refused, and leaves nothing behind.
     EXPECT_EQ(DocumentWorkflow::recordRefund(

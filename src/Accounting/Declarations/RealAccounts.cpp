@@ -105,16 +105,20 @@ RealAccountsData RealAccountsData::load(
 QList<SettledVAT::Issued> RealAccountsData::invoicedVAT(
     const QList<Document*>& documents, StoreContext& context)
 {
+    // Their lines are decoded only once their category says so: a seller of services decodes none.
+    const ActivityCategory activity = companyActivity(context);
     QList<const Document*> invoices;
     for (const Document* document : documents)
         if (kind(*document) == DocumentKind::invoice && document->number() && document->vatEnabled()
-            && document->currencyCode() == u"EUR")
+            && document->currencyCode() == u"EUR"
+            && SettledVAT::dueOnIssue(
+                DocumentFields::operationCategory(document->operationCategoryRaw(), activity),
+                document->vatOnDebits()))
             invoices.append(document);
     QList<SettledVAT::Issued> made;
     if (invoices.isEmpty()) return made;
     const QHash<const Document*, QList<Document*>> notes
         = issuedCreditNotes(invoices, context).value_or(QHash<const Document*, QList<Document*>>());
-    const ActivityCategory activity = companyActivity(context);
     for (const Document* invoice : std::as_const(invoices)) {
         const auto read = settledInvoice(*invoice, notes.value(invoice), activity);
         if (read) made.append(SettledVAT::issued(*read));

@@ -156,32 +156,54 @@ bool storedDueOnIssue(bool vatEnabled, const QString& currency, const QString& c
 }
 
 // What the numbered invoices whose VAT falls due on issue make due, and their credit notes take back,
-// paid or not.
+// paid or not. Their lines are read only once their columns say so: a seller of services reads none.
 std::optional<QList<SettledVAT::Issued>> readIssuedVAT(
     StoreReader& reader, const CreditNotePieces& credits, ActivityCategory activity)
 {
-    QList<SettledVAT::Issued> made;
+    struct Due {
+        qint64 row;
+        QUuid id;
+        bool mixed;
+    };
+    QList<Due> due;
     StoredRows rows(reader,
-        "SELECT id, lines, issueDate, issuedAt, operationCategoryRaw, vatOnDebits FROM \"Document\" WHERE "
-        "kindRaw NOT IN ('quote', 'creditNote') AND number IS NOT NULL AND vatEnabled AND currencyCode = "
-        "'EUR'");
+        "SELECT pk, id, operationCategoryRaw, vatOnDebits FROM \"Document\" WHERE kindRaw NOT IN ('quote', "
+        "'creditNote') AND number IS NOT NULL AND vatEnabled AND currencyCode = 'EUR' ORDER BY pk");
     while (rows.next()) {
-        const QString category = rows.text(4);
-        if (!storedDueOnIssue(true, QStringLiteral("EUR"), category, rows.integer(5) != 0, activity))
+        const QString category = rows.text(2);
+        if (!storedDueOnIssue(true, QStringLiteral("EUR"), category, rows.integer(3) != 0, activity))
             continue;
-        const auto decoded = DocumentLineText::readAmounts(rows.bytes(1));
-        const Instant issueDate{rows.real(2)};
-        SettledVAT::Invoice invoice;
-        const auto piece = SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), true, issueDate,
-            rows.isNull(3) ? issueDate : Instant{rows.real(3)});
-        if (!piece) continue;
-        invoice.piece = *piece;
-        invoice.creditNotes = credits.value(rows.uuid(0));
-        invoice.vatDueOnIssue = true;
-        invoice.mixed = DocumentFields::operationCategory(category, activity) == OperationCategory::mixed;
-        made.append(SettledVAT::issued(invoice));
+        due.append({rows.integer(0), rows.uuid(1),
+            DocumentFields::operationCategory(category, activity) == OperationCategory::mixed});
     }
     if (rows.failed()) return std::nullopt;
+    QList<SettledVAT::Issued> made;
+    if (due.isEmpty()) return made;
+    QByteArray query = "SELECT pk, lines, issueDate, issuedAt FROM \"Document\" WHERE pk IN (";
+    for (const Due& invoice : std::as_const(due))
+        query += QByteArray::number(invoice.row) + ',';
+    query.back() = ')';
+    query += " ORDER BY pk";
+    StoredRows lines(reader, query.constData());
+    qsizetype next = 0;
+    while (lines.next()) {
+        const qint64 row = lines.integer(0);
+        while (next < due.size() && due[next].row < row)
+            ++next;
+        if (next == due.size() || due[next].row != row) continue;
+        const auto decoded = DocumentLineText::readAmounts(lines.bytes(1));
+        const Instant issueDate{lines.real(2)};
+        const auto piece = SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), true, issueDate,
+            lines.isNull(3) ? issueDate : Instant{lines.real(3)});
+        if (!piece) continue;
+        SettledVAT::Invoice invoice;
+        invoice.piece = *piece;
+        invoice.creditNotes = credits.value(due[next].id);
+        invoice.vatDueOnIssue = true;
+        invoice.mixed = due[next].mixed;
+        made.append(SettledVAT::issued(invoice));
+    }
+    if (lines.failed()) return std::nullopt;
     return made;
 }
 
