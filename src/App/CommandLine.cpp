@@ -50,7 +50,8 @@ QString usage()
     };
     const QList<Row> launch{
         {QStringLiteral("-demo"), L("Sans présentation ni vérification des mises à jour.")},
-        {QStringLiteral("-initCloudKitSchema"), L("Sans présentation.")},
+        // A name kept for the scripts that pass it; here it prepares no sync, the store staying on this computer.
+        {QStringLiteral("-initCloudKitSchema"), L("Sans présentation ; ne prépare aucune synchronisation, les données restant sur cet ordinateur.")},
         {QStringLiteral("-introStep[=N]"), L("La présentation se joue sans musique.")},
     };
     const QList<Row> alone{
