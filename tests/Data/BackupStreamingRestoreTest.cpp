@@ -208,6 +208,8 @@ TEST(StreamingRestore, GivesTheStoreOfTheEntityPathOverAStoreWithDataOfItsOwn)
         // Indexes kept for reading speed included, as a new store has them.
         EXPECT_EQ(schemaOf(path), schemaOf(folder.filePath(u"entities" + number)));
         EXPECT_TRUE(outcome->safetyCopy.contains(QStringLiteral("-avant-restauration")));
+        EXPECT_EQ(QDir(outcome->safetyCopy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{StoreFiles::storeFileName()});
         // The copy holds the store as it was, the unsaved client saved first.
         auto copy = StoreContext::open(QDir(outcome->safetyCopy).filePath(StoreFiles::storeFileName()));
         ASSERT_TRUE(copy);
