@@ -85,9 +85,9 @@ struct PropertyDescription {
 
 namespace Schema {
 
-constexpr int currentVersion = 17;
+constexpr int currentVersion = 18;
 
-QString versionIdentifier(int version); // "17.0.0"
+QString versionIdentifier(int version); // "18.0.0"
 
 QString entityName(EntityKind kind);
 std::optional<EntityKind> entityKind(const QString& name);
