@@ -6,6 +6,7 @@
 #include "Accounting/Books/Input.h"
 #include "Accounting/Books/StoredInput.h"
 #include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/Declarations/views/DeclarationCards.h"
 #include "Accounting/Export/FEC.h"
 #include "Accounting/Export/Latin9.h"
 #include "Accounting/Pieces/DeclarationsReader.h"
@@ -19,8 +20,8 @@
 #include "Foundation/NumberFormats.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/PieceRules.h"
-#include "StoreOnFile.h"
 #include "Store/StoreContainer.h"
+#include "StoreOnFile.h"
 #include "UI/FormControls.h"
 #include "UI/NumberFields.h"
 #include "UserInput.h"
@@ -85,8 +86,8 @@ QList<QStringList> bookedLines(StoreOnFile& file, const QList<QUuid>& receipts)
     for (const Accounting::Warning& warning : fromFile.warnings)
         made.append({warning.text()});
     // What the accountant is given is a FEC our own check finds sound.
-    const QByteArray fec = Latin9::encodeLossy(
-        FEC::text(fromFile.entries, accountingBasis(*file.company), file.calendar));
+    const QByteArray fec
+        = Latin9::encodeLossy(FEC::text(fromFile.entries, accountingBasis(*file.company), file.calendar));
     EXPECT_TRUE(FEC::validate(fec, accountingBasis(*file.company), year, file.calendar).isEmpty());
     return made;
 }
@@ -102,9 +103,9 @@ QStringList vatCard(StoreOnFile& file)
     const DeclarationFigures figures = declarationFigures(
         *sales, *purchases, declarationRequest(*file.company, file.day(2025, 12, 31), file.calendar));
     // The entities give the same figures.
-    const DeclarationFigures entities = declarationFigures(
-        declarationSales(file.store()), declarationPurchases(file.store()),
-        declarationRequest(*file.company, file.day(2025, 12, 31), file.calendar));
+    const DeclarationFigures entities
+        = declarationFigures(declarationSales(file.store()), declarationPurchases(file.store()),
+            declarationRequest(*file.company, file.day(2025, 12, 31), file.calendar));
     EXPECT_EQ(entities.data.receipts, figures.data.receipts);
     EXPECT_TRUE(figures.vatCard);
     if (!figures.vatCard) return {};
@@ -112,7 +113,10 @@ QStringList vatCard(StoreOnFile& file)
     for (const VATReturn::Summary& summary : figures.vatCard->year.blocks) {
         QString block = QString::number(file.calendar.day(summary.interval.start).month()) + u':';
         for (const VATPart& part : summary.collected)
-            block += QStringLiteral(" %1 base %2 TVA %3").arg(part.rateBP).arg(part.baseCents).arg(part.vatCents);
+            block += QStringLiteral(" %1 base %2 TVA %3")
+                         .arg(part.rateBP)
+                         .arg(part.baseCents)
+                         .arg(part.vatCents);
         if (const auto uncounted = VATReturnCardModel::uncountedLine(summary)) block += u' ' + *uncounted;
         blocks.prepend(block);
     }
@@ -160,8 +164,8 @@ TEST(ReceiptsWithoutInvoiceVAT, ASASUsMarketSaleIsBookedAndDeclaredNetOfTheVATOf
     // 4,00 on 20,00; the 0 % sale is sales whole.
     const QList<QStringList> booked{{"530000 D 120,00", "706000 C 100,00", "445710 C 20,00"},
         {"512000 C 24,00", "706000 D 20,00", "445710 D 4,00"}, {"512000 D 50,00", "706000 C 50,00"}};
-    const QStringList declared{QStringLiteral("1: 2000 base 10000 TVA 2000"),
-        QStringLiteral("2: 2000 base 48000 TVA 9600")};
+    const QStringList declared{
+        QStringLiteral("1: 2000 base 10000 TVA 2000"), QStringLiteral("2: 2000 base 48000 TVA 9600")};
     const QStringList rows{QStringLiteral("14/01 12000 TVA 2000"), QStringLiteral("03/02 -2400 TVA -400"),
         QStringLiteral("10/02 5000 TVA 0"), QStringLiteral("20/02 60000 TVA 10000")};
     const MonthlyTotals months{10000, 53000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -191,7 +195,8 @@ TEST(ReceiptsWithoutInvoiceVAT, AReverseEntryTakesBackTheVATOfTheReceiptItCancel
     order->setVatCents(1999);
     ASSERT_TRUE(file.store().save());
     const QUuid sale = order->id();
-    ASSERT_TRUE(ClosureActions::close(*file.company, file.day(2025, 1, 31), file.at(2025, 2, 5, 10), file.store()));
+    ASSERT_TRUE(
+        ClosureActions::close(*file.company, file.day(2025, 1, 31), file.at(2025, 2, 5, 10), file.store()));
     const auto reversed = ClosureActions::correctPayment(*order, file.at(2025, 3, 2, 10), file.store());
     ASSERT_TRUE(reversed) << qPrintable(reversed.error().message());
     const QUuid reverse = (*reversed)->id();
@@ -201,7 +206,8 @@ TEST(ReceiptsWithoutInvoiceVAT, AReverseEntryTakesBackTheVATOfTheReceiptItCancel
         (QList<QStringList>{{"512000 D 120,00", "706000 C 100,01", "445710 C 19,99"},
             {"512000 C 120,00", "706000 D 100,01", "445710 D 19,99"}}));
     EXPECT_EQ(vatCard(file),
-        (QStringList{QStringLiteral("1: 2000 base 10001 TVA 1999"), QStringLiteral("3: 2000 base -10001 TVA -1999")}));
+        (QStringList{
+            QStringLiteral("1: 2000 base 10001 TVA 1999"), QStringLiteral("3: 2000 base -10001 TVA -1999")}));
 }
 
 // A store written by the release before receipts carried a rate: its receipts read as they did (sales
@@ -242,11 +248,12 @@ TEST(ReceiptsWithoutInvoiceVAT, AnOlderStoresReceiptsReadAsBeforeAndTheCardSaysW
     EXPECT_EQ(market->amountCents(), 12000);
     EXPECT_FALSE(market->vatRateBP());
     Company* company = store.fetch<Company>().value(0);
-    const DeclarationRequest request = declarationRequest(*company, paris.startOfDay(QDate(2025, 12, 31)), paris);
+    const DeclarationRequest request
+        = declarationRequest(*company, paris.startOfDay(QDate(2025, 12, 31)), paris);
 
     // As the release before: sales of 120,00 and no VAT, which the books and the card both say.
-    const auto books = Accounting::run(store, *company, FiscalYear{paris.startOfDay(QDate(2025, 1, 1)),
-        paris.startOfDay(QDate(2025, 12, 31))}, paris);
+    const auto books = Accounting::run(store, *company,
+        FiscalYear{paris.startOfDay(QDate(2025, 1, 1)), paris.startOfDay(QDate(2025, 12, 31))}, paris);
     ASSERT_TRUE(books);
     EXPECT_EQ(describe(books::onlyEntryOf(*books, market->id())),
         (QStringList{"530000 D 120,00", "706000 C 120,00"}));
@@ -263,9 +270,12 @@ TEST(ReceiptsWithoutInvoiceVAT, AnOlderStoresReceiptsReadAsBeforeAndTheCardSaysW
     const VATReturn::Summary january = before.vatCard->year.blocks.first();
     EXPECT_TRUE(january.collected.isEmpty());
     EXPECT_EQ(january.amountDue(), 0);
-    EXPECT_EQ(VATReturnCardModel::uncountedLine(january),
-        L("Encaissé sans TVA comptée : %1 (recettes sans facture dont le taux de TVA n'est pas indiqué)")
-            .arg(moneyText(12000, QStringLiteral("EUR"), AppLanguage::current())));
+    const QString uncounted
+        = L("Encaissé sans TVA comptée : %1 (recettes sans facture dont le taux de TVA n'est pas indiqué)")
+              .arg(moneyText(12000, QStringLiteral("EUR"), AppLanguage::current()));
+    EXPECT_EQ(VATReturnCardModel::uncountedLine(january), uncounted);
+    const VATReturnCard card(before.data, VATReturnPeriod::monthly, nullptr, request.now);
+    EXPECT_TRUE(card.texts().contains(uncounted)) << qPrintable(card.texts().join(u'\n'));
 
     // Its sheet says the rate is not known; the user picks 20 % by keyboard and saves.
     {
@@ -286,8 +296,10 @@ TEST(ReceiptsWithoutInvoiceVAT, AnOlderStoresReceiptsReadAsBeforeAndTheCardSaysW
         EXPECT_EQ(picker->label(), percentText(2000, AppLanguage::current().locale()));
         EXPECT_EQ(editor.vatSplitText(),
             L("Base %1 · TVA %2")
-                .arg(NumberFormats::currencyText(10000, QStringLiteral("EUR"), AppLanguage::current().locale()),
-                    NumberFormats::currencyText(2000, QStringLiteral("EUR"), AppLanguage::current().locale())));
+                .arg(NumberFormats::currencyText(
+                         10000, QStringLiteral("EUR"), AppLanguage::current().locale()),
+                    NumberFormats::currencyText(
+                        2000, QStringLiteral("EUR"), AppLanguage::current().locale())));
         EXPECT_TRUE(editor.canSave());
         // Return would open the focused picker again; Ctrl+Return confirms the sheet from any field.
         pressKey(Qt::Key_Return, Qt::ControlModifier);
