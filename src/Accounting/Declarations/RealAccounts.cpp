@@ -3,6 +3,7 @@
 #include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/Declarations.h"
 #include "Foundation/DocumentKind.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
@@ -28,7 +29,12 @@ RealReceipt RealReceipt::from(const Payment& payment)
     receipt.amountCents = payment.amountCents();
     receipt.reference = payment.reference();
     const Document* document = payment.document();
-    if (!document) return receipt;
+    if (!document) {
+        const auto own = ReceiptVAT::parts(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
+        receipt.vat = own.value_or(QList<VATPart>());
+        receipt.vatUnknown = !own || !payment.vatRateBP();
+        return receipt;
+    }
     if (const auto number = document->number()) receipt.reference = *number;
     return receipt;
 }
@@ -78,6 +84,8 @@ RealAccountsData RealAccountsData::load(
             // Shares beyond the 64-bit range leave their invoice's payments without VAT.
             const SettledVAT::CarriedAll carried = carriedByPayments(paying, *context);
             for (qsizetype index = 0; index < data.receipts.size(); ++index) {
+                // A receipt without invoice keeps the VAT of its own rate.
+                if (!payments[index]->document()) continue;
                 const SettledVAT::Carried& each = carried.byReceipt[index];
                 data.receipts[index].vat = each.parts;
                 data.receipts[index].heldCents = each.heldCents;
@@ -206,8 +214,13 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
             total.vatCents += part.vatCents;
         }
     };
-    for (const RealReceipt& receipt : data.receipts)
+    for (const RealReceipt& receipt : data.receipts) {
+        if (receipt.vatUnknown) {
+            if (const qsizetype index = periodOf(receipt.date); index >= 0)
+                made[index].uncountedCents += receipt.amountCents;
+        }
         if (!receipt.vatOnIssue) collect(receipt.date, receipt.vat);
+    }
     for (const SettledVAT::Issued& invoice : data.invoiced) {
         collect(invoice.date, invoice.parts);
         const qsizetype index = periodOf(invoice.date);

@@ -35,9 +35,10 @@ struct RealReceipt {
     QString reference; // the paid document's number, else the payment's own reference
     PaymentMethod method = PaymentMethod::other;
     qint64 amountCents = 0;
-    QList<VATPart> vat; // what it settles of its invoice's VAT (SettledVAT)
+    QList<VATPart> vat; // what it settles of its invoice's VAT (SettledVAT), or its own rate's
     qint64 heldCents = 0; // of the amount, the client's money beyond what was owed: no receipt of a sale
     bool vatOnIssue = false; // its invoice's VAT was due when the invoice was issued, not when paid
+    bool vatUnknown = false; // without invoice and without a rate: cashed with no VAT counted
 
     bool operator==(const RealReceipt&) const = default;
     // What it brings in net of VAT, the client's money left out.
@@ -92,6 +93,7 @@ struct Summary {
     QList<VATPart> collected; // one per rate, highest rate first
     qint64 deductibleOnAssetsCents = 0;
     qint64 deductibleOtherCents = 0;
+    qint64 uncountedCents = 0; // cashed by receipts whose VAT is not known, VAT included if any
     // Of the collected VAT, what invoices and credit notes made due on issue rather than on payment,
     // and how many of those invoices sold goods and services together (declared whole at their date).
     qint64 onIssueVATCents = 0;
@@ -110,8 +112,9 @@ DateInterval interval(int year, int month, VATReturnPeriod period, const Calenda
 // The first months of the periods of a year: every month, or 1, 4, 7, 10.
 QList<int> periodStartMonths(VATReturnPeriod period);
 // Collected VAT of the receipts dated in the interval, and of the invoices and credit notes dated in it
-// whose VAT falls due on issue (their payments then add none); deductible VAT of its expenses for their
-// professional share, VAT payments to the treasury deducting nothing.
+// whose VAT falls due on issue (their payments then add none), and what its receipts of unknown VAT
+// cashed; deductible VAT of its expenses for their professional share, VAT payments to the treasury
+// deducting nothing.
 Summary summary(const DateInterval& interval, const RealAccountsData& data);
 // The summaries of several periods in one pass over the snapshot, in the order given; the intervals
 // are in ascending order and do not overlap (the periods of a year).

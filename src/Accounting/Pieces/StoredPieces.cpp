@@ -7,6 +7,7 @@
 #include "Foundation/DocumentLine.h"
 #include "Foundation/DocumentLineText.h"
 #include "Foundation/LegalForm.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/SettledVAT.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -276,6 +277,8 @@ std::optional<MoneyError> carryVAT(QList<StoredReceipt>& receipts, const Invoice
     }
     SettledVAT::CarriedAll all = SettledVAT::carried(invoices, receipts.size());
     for (qsizetype index = 0; index < receipts.size(); ++index) {
+        // A receipt without invoice keeps the VAT of its own rate.
+        if (!vats.contains(receipts[index].documentRow)) continue;
         const SettledVAT::Carried& each = all.byReceipt[index];
         const MoneyResult vat = each.vatCents();
         if (!vat && !all.failure) all.failure = vat.error();
@@ -292,9 +295,6 @@ void sortByDate(QList<StoredReceipt>& receipts)
         [](const StoredReceipt& a, const StoredReceipt& b) { return a.entry.date < b.entry.date; });
 }
 
-// The receipts, earliest first, each payment joined in the file with its document; with
-// `realReceipts`, the same rows as the real regime reads them (each payment's share of its invoice's
-// VAT rate by rate), in the file's order.
 // The receipts, earliest first, each payment joined in the file with its document; with `sales`, the
 // same rows as the real regime reads them (what each payment carries of its invoice's VAT rate by rate),
 // in the file's order, and what the invoices declared on issue make due.
@@ -309,12 +309,13 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
     StoredRows rows(reader,
         "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, "
         "p.documentCurrencyCents, d.pk, d.number, p.pk, p.createdAt, d.id, d.kindRaw, d.client, "
-        "d.currencyCode, d.vatEnabled, d.operationCategoryRaw, d.vatOnDebits "
+        "d.currencyCode, d.vatEnabled, d.operationCategoryRaw, d.vatOnDebits, p.vatRateBP, p.vatCents "
         "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
     QList<RealReceipt>* realReceipts = sales ? &sales->receipts : nullptr;
     const qsizetype firstReal = realReceipts ? realReceipts->size() : 0;
+    std::optional<MoneyError> failure;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
         ReceiptEntry& entry = receipt.entry;
@@ -339,7 +340,19 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
             real.amountCents = entry.amountCents;
             real.reference = (document ? document->number : std::nullopt).value_or(entry.reference);
         }
-        if (document) setDocument(receipt, *document);
+        if (document) {
+            setDocument(receipt, *document);
+            continue;
+        }
+        // Without invoice, the VAT of the rate chosen on the receipt, as RealReceipt::from reads it.
+        const std::optional<qint64> rate = rows.optionalInteger(18);
+        const auto own = ReceiptVAT::parts(entry.amountCents, rate, rows.optionalInteger(19));
+        if (!own) failure = own.error();
+        entry.vatCents = own && !own->isEmpty() ? own->constFirst().vatCents : 0;
+        if (realReceipts) {
+            realReceipts->last().vat = own.value_or(QList<VATPart>());
+            realReceipts->last().vatUnknown = !own || !rate;
+        }
     }
     if (rows.failed()) return std::nullopt;
     const auto credits = creditNotePieces(reader);
@@ -349,11 +362,13 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
         if (!issued) return std::nullopt;
         sales->invoiced = std::move(*issued);
     }
-    std::optional<MoneyError> failure;
     if (!vats.isEmpty()) {
         QList<SettledVAT::Carried> carried;
-        failure = carryVAT(receipts, vats, *credits, realReceipts ? &carried : nullptr);
+        if (const auto carriedFailure = carryVAT(receipts, vats, *credits, realReceipts ? &carried : nullptr))
+            failure = carriedFailure;
+        // A receipt without invoice keeps its own VAT.
         for (qsizetype index = 0; realReceipts && index < carried.size(); ++index) {
+            if (receipts[index].documentRow == 0) continue;
             RealReceipt& real = (*realReceipts)[firstReal + index];
             real.vat = std::move(carried[index].parts);
             real.heldCents = carried[index].heldCents;
@@ -366,12 +381,13 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
 }
 
 // The payments alone, in the file's order, each with the row of the document it names in
-// `documentRow` (0 for none) until `withDocuments` finds it.
-std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
+// `documentRow` (0 for none) until `withDocuments` finds it; a receipt without invoice with the VAT of
+// its own rate, `failure` telling of one that cannot be worked out.
+std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader, std::optional<MoneyError>& failure)
 {
     StoredRows rows(reader,
         "SELECT date, payerName, label, amountCents, methodRaw, reference, documentCurrencyCents, document, "
-        "pk, createdAt FROM \"Payment\" ORDER BY pk");
+        "pk, createdAt, vatRateBP, vatCents FROM \"Payment\" ORDER BY pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
     while (rows.next()) {
@@ -380,6 +396,13 @@ std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
         receipt.documentRow = rows.optionalInteger(7).value_or(0);
         receipt.paymentRow = rows.integer(8);
         receipt.createdAt = Instant{rows.real(9)};
+        if (receipt.documentRow != 0) continue;
+        const MoneyResult own = ReceiptVAT::total(
+            receipt.entry.amountCents, rows.optionalInteger(10), rows.optionalInteger(11));
+        if (own)
+            receipt.entry.vatCents = *own;
+        else
+            failure = own.error();
     }
     if (rows.failed()) return std::nullopt;
     return receipts;
@@ -532,13 +555,14 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     struct Others {
         std::optional<QList<StoredReceipt>> payments;
         std::optional<QList<StoredExpense>> expenses;
+        std::optional<MoneyError> vatFailure;
     };
     QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath, expensesDated] {
         StoreReader own(storePath);
         Others read;
         if (!own.isOpen()) return read;
         own.begin();
-        read.payments = readPayments(own);
+        read.payments = readPayments(own, read.vatFailure);
         if (read.payments) read.expenses = readExpenses(own, expensesDated);
         return read;
     });
@@ -560,6 +584,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     Others read = others.takeResult();
     if (!read.payments || !read.expenses) return std::nullopt;
     pieces.receipts = withDocuments(std::move(*read.payments), *documents, vats, *credits);
+    if (read.vatFailure) pieces.receipts = std::unexpected(*read.vatFailure);
     pieces.documents = std::move(documents->rows);
     pieces.expenses = std::move(*read.expenses);
     return pieces;

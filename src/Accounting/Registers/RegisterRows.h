@@ -35,8 +35,11 @@ namespace Registers {
 
 // The row of a payment, with what it carries of its invoice (SettledVAT): its share, rate by rate, of
 // what its invoice still owed at its date, the credit notes dated before it taken off, and what it paid
-// beyond that; none without a document.
+// beyond that. Without a document, the VAT of its own rate (ownVAT).
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment);
+// The VAT a receipt without invoice holds at the rate chosen on it; 0 with a document (its VAT is the
+// invoice's) and where the rate is not known.
+MoneyResult ownVAT(const Payment& payment);
 // The row of a payment whose share is already known.
 ReceiptEntry receiptEntry(const Payment& payment, const SettledVAT::Carried& carried);
 ReceiptEntry receiptEntry(const Payment& payment, qint64 vatCents);
