@@ -186,7 +186,8 @@ TEST(FECTool, TheCheckerAcceptsTheBooksOfCorrectedDocuments)
 }
 
 // Money that went back to clients: a refund recorded from a credit note of an invoice paid in full, and
-// an invoice overpaid, its excess left on the client's account and then given back from the invoice.
+// an invoice overpaid, its excess left on the client's account and then given back from the invoice;
+// beside them a receipt without invoice that carries its VAT.
 TEST(FECTool, TheCheckerAcceptsRefundsAndOverpayments)
 {
     const QString script
@@ -214,6 +215,11 @@ TEST(FECTool, TheCheckerAcceptsRefundsAndOverpayments)
     Document* kept = file.issued(
         DocumentKind::invoice, file.day(2025, 5, 5), {pricedLine(QStringLiteral("Atelier"), 10000, 2000)});
     file.pay(*kept, 15000, file.day(2025, 5, 12));
+    // And a market sale of 120,00 at 20 %, without invoice.
+    Payment* market = file.store().create<Payment>(file.day(2025, 6, 7), 12000);
+    market->setLabel(QStringLiteral("Marché"));
+    market->setVatRateBP(2000);
+    ASSERT_TRUE(file.store().save());
     file.reopen();
 
     const FiscalYear year = file.year(2025);
