@@ -3,8 +3,10 @@
 // services without the option stay on receipts. Made as a user makes the pieces, read back from the store
 // file and from the entities.
 #include "Accounting/Declarations/VATReturnCardModel.h"
+#include "Accounting/Declarations/views/DeclarationCards.h"
 #include "FiguresOnBothRoads.h"
 #include "PlainSpaces.h"
+#include "TestSupport.h"
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -59,6 +61,19 @@ TEST(VATOnIssue, GoodsAndTheOptionForDebitsAreDeclaredInThePeriodOfTheInvoiceAnd
         EXPECT_EQ(VATReturn::summary(DateInterval::year(2025, file.calendar), data).collected,
             (QList<VATPart>{{2000, 200000, 40000}}));
     }
+    // The VAT card says it under February's lines, and how such invoices are declared under the periods.
+    const QList<RealAccountsData> roads = bothRoads(file, file.day(2025, 12, 31));
+    ASSERT_FALSE(roads.isEmpty());
+    VATReturnCard card(roads.first(), VATReturnPeriod::monthly, nullptr, file.day(2025, 12, 31));
+    card.resize(620, card.sizeHint().height());
+    card.show();
+    const QStringList texts = plain(card.texts());
+    EXPECT_TRUE(
+        texts.contains(plain(*VATReturnCardModel::onIssueLine(VATReturn::summary(month(2), roads.first())))))
+        << qPrintable(texts.join(u'\n'));
+    EXPECT_TRUE(texts.contains(plain(VATReturnCardModel::onIssueNote())));
+    card.grab().save(galleryPath(QStringLiteral("vat-card-on-issue.png")));
+
     // The receipts book still takes the VAT out of the goods' payment: its sales are 500,00.
     for (const Book& book : booksOnBothRoads(file, 2025)) {
         EXPECT_EQ(book.rows,
