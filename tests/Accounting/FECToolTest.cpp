@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace tavolin;
 using namespace tavolin::testing::books;
@@ -98,6 +99,31 @@ void expectAccepted(
     EXPECT_EQ(tool.exitCode(), 0) << regime << "\n" << qPrintable(output);
 }
 
+// The books of 2025 of a store, as a company keeps them on the accrual basis and a sole trader on the
+// cash basis: each year's books looked at by `look`, then by our own check and the tool.
+void expectStoreBooksAccepted(const QString& script, tavolin::testing::StoreOnFile& file,
+    const std::function<void(const Result&, const char*)>& look = {})
+{
+    const FiscalYear year = file.year(2025);
+    const struct {
+        LegalForm form;
+        ActivityCategory activity;
+        AccountingBasis basis;
+        const char* regime;
+    } cases[]{{LegalForm::sasu, ActivityCategory::bicServices, AccountingBasis::accrual, "BIC"},
+        {LegalForm::eiReal, ActivityCategory::bncSSI, AccountingBasis::cash, "BNCT"}};
+    for (const auto& test : cases) {
+        setLegalForm(*file.company, test.form);
+        setActivityCategory(*file.company, test.activity);
+        const auto books = Accounting::run(file.store(), *file.company, year, paris);
+        ASSERT_TRUE(books) << test.regime;
+        if (look) look(*books, test.regime);
+        const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
+        EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
+        expectAccepted(script, bytes, year, test.regime);
+    }
+}
+
 } // namespace
 
 TEST(FECTool, TheTaxAdministrationsCheckerAcceptsOurFiles)
@@ -160,29 +186,14 @@ TEST(FECTool, TheCheckerAcceptsTheBooksOfCorrectedDocuments)
     ASSERT_TRUE(file.store().save());
     file.reopen();
 
-    const FiscalYear year = file.year(2025);
-    const struct {
-        LegalForm form;
-        ActivityCategory activity;
-        AccountingBasis basis;
-        const char* regime;
-    } cases[]{{LegalForm::sasu, ActivityCategory::bicServices, AccountingBasis::accrual, "BIC"},
-        {LegalForm::eiReal, ActivityCategory::bncSSI, AccountingBasis::cash, "BNCT"}};
-    for (const auto& test : cases) {
-        setLegalForm(*file.company, test.form);
-        setActivityCategory(*file.company, test.activity);
-        const auto books = Accounting::run(file.store(), *file.company, year, paris);
-        ASSERT_TRUE(books) << test.regime;
+    expectStoreBooksAccepted(script, file, [&file](const Result& books, const char* regime) {
         // The bill of the 20th is booked on the first day left open.
         const bool lateBooked
-            = std::any_of(books->entries.cbegin(), books->entries.cend(), [&](const Entry& e) {
+            = std::any_of(books.entries.cbegin(), books.entries.cend(), [&](const Entry& e) {
                   return e.date == file.day(2025, 7, 1) && e.pieceDate == file.day(2025, 6, 20);
               });
-        EXPECT_TRUE(lateBooked) << test.regime;
-        const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
-        EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
-        expectAccepted(script, bytes, year, test.regime);
-    }
+        EXPECT_TRUE(lateBooked) << regime;
+    });
 }
 
 // Money that went back to clients: a refund recorded from a credit note of an invoice paid in full, and
@@ -222,21 +233,5 @@ TEST(FECTool, TheCheckerAcceptsRefundsAndOverpayments)
     ASSERT_TRUE(file.store().save());
     file.reopen();
 
-    const FiscalYear year = file.year(2025);
-    const struct {
-        LegalForm form;
-        ActivityCategory activity;
-        AccountingBasis basis;
-        const char* regime;
-    } cases[]{{LegalForm::sasu, ActivityCategory::bicServices, AccountingBasis::accrual, "BIC"},
-        {LegalForm::eiReal, ActivityCategory::bncSSI, AccountingBasis::cash, "BNCT"}};
-    for (const auto& test : cases) {
-        setLegalForm(*file.company, test.form);
-        setActivityCategory(*file.company, test.activity);
-        const auto books = Accounting::run(file.store(), *file.company, year, paris);
-        ASSERT_TRUE(books) << test.regime;
-        const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
-        EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
-        expectAccepted(script, bytes, year, test.regime);
-    }
+    expectStoreBooksAccepted(script, file);
 }
