@@ -375,12 +375,8 @@ TEST_F(DetailScreen, ACreditNoteOfAPaidInvoiceGivesItsAmountBackByKeys)
     Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 2)); // 1 000,00 + 200,00
     ASSERT_TRUE(DocumentWorkflow::recordPayment(
         *invoice, 120000, day(2026, 2, 3), PaymentMethod::transfer, {}, std::nullopt, *context));
-    Document* note = *DocumentWorkflow::createCreditNote(*invoice, *context);
-    QList<DocumentLine> lines = note->lines();
-    lines.first().unitPriceCents = 20000; // 200,00 + 40,00
-    note->setLines(lines);
-    note->setIssueDate(day(2026, 2, 4));
-    ASSERT_TRUE(DocumentWorkflow::issue(*note, day(2026, 2, 4), *context));
+    Document* note = creditNote(*invoice, day(2026, 2, 4), 20000); // 200,00 + 40,00
+    ASSERT_TRUE(note);
 
     auto view = screen(note);
     ASSERT_NE(view->primaryButton(), nullptr);

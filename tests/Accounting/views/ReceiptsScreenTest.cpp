@@ -262,12 +262,8 @@ TEST_F(ReceiptsScreenTest, ARefundIsChosenAmongTheCreditNotesThatOweTheClient)
     Document* invoice = issued(DocumentKind::invoice, thisYear(1, 10), 100000); // 1 200,00
     ASSERT_TRUE(DocumentWorkflow::recordPayment(
         *invoice, 120000, thisYear(1, 20), PaymentMethod::transfer, {}, std::nullopt, *context));
-    Document* note = *DocumentWorkflow::createCreditNote(*invoice, *context);
-    QList<DocumentLine> lines = note->lines();
-    lines.first().unitPriceCents = 20000; // 200,00 + 40,00
-    note->setLines(lines);
-    note->setIssueDate(thisYear(2, 3));
-    ASSERT_TRUE(DocumentWorkflow::issue(*note, thisYear(2, 3), *context));
+    Document* note = creditNote(*invoice, thisYear(2, 3), 20000); // 200,00 + 40,00
+    ASSERT_TRUE(note);
 
     auto* view = new ReceiptsView(*context, &navigation);
     show(view);

@@ -254,12 +254,8 @@ TEST_F(PaymentSheetTest, TheRefundFormGivesBackAtMostWhatTheCreditNoteLeftOwed)
     Document* paid = invoice(); // 100,00 + 20,00
     ASSERT_TRUE(DocumentWorkflow::recordPayment(
         *paid, 12000, day(2026, 2, 5), PaymentMethod::transfer, {}, std::nullopt, *context));
-    Document* note = *DocumentWorkflow::createCreditNote(*paid, *context);
-    QList<DocumentLine> lines = note->lines();
-    lines.first().unitPriceCents = 2000; // 20,00 + 4,00
-    note->setLines(lines);
-    note->setIssueDate(day(2026, 2, 9));
-    ASSERT_TRUE(DocumentWorkflow::issue(*note, day(2026, 2, 9), *context));
+    Document* note = creditNote(*paid, day(2026, 2, 9), 2000); // 20,00 + 4,00
+    ASSERT_TRUE(note);
 
     PaymentSheet sheet(*note, *context, nullptr, PaymentEntry::Kind::refund);
     ASSERT_TRUE(showActive(sheet));
