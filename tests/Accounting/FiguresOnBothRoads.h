@@ -11,6 +11,7 @@
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "Accounting/views/RegisterControls.h"
+#include "Dashboard/DashboardReader.h"
 #include "StoreOnFile.h"
 
 #include <QMap>
@@ -29,6 +30,27 @@ inline QList<RealAccountsData> bothRoads(StoreOnFile& file, const Instant& now)
     if (!sales || !purchases) return {};
     return {declarationFigures(*sales, *purchases, request).data,
         declarationFigures(declarationSales(file.store()), declarationPurchases(file.store()), request).data};
+}
+
+// The turnover each declaration of 2025 counts, by the day its period starts.
+inline QMap<QDate, qint64> declared(const DeclarationFigures& figures, const Calendar& calendar)
+{
+    QMap<QDate, qint64> turnover;
+    EXPECT_TRUE(figures.results);
+    for (const DeclarationResult& result : figures.results.value_or(QList<DeclarationResult>{}))
+        if (calendar.day(result.slot.start).year() == 2025)
+            turnover.insert(calendar.day(result.slot.start), result.turnoverCents);
+    return turnover;
+}
+
+// The home screen's figures at `now`, as its reader gives them.
+inline HeroFigures heroOf(StoreOnFile& file, const Instant& now)
+{
+    DashboardReader reader(file.store());
+    reader.request(now, file.calendar);
+    reader.wait();
+    EXPECT_TRUE(reader.snapshot() && !reader.snapshot()->failure);
+    return reader.snapshot() ? reader.snapshot()->hero : HeroFigures{};
 }
 
 // What the receipts book shows of a year: each row's day, amount and VAT, and the month chart's net.

@@ -29,26 +29,6 @@ void expectBook(StoreOnFile& file, const Book& expected)
     EXPECT_EQ(shown.months, expected.months);
 }
 
-// The turnover each declaration of the year counts, by the day its period starts.
-QMap<QDate, qint64> declared(const DeclarationFigures& figures, const Calendar& calendar)
-{
-    QMap<QDate, qint64> turnover;
-    EXPECT_TRUE(figures.results);
-    for (const DeclarationResult& result : figures.results.value_or(QList<DeclarationResult>{}))
-        if (calendar.day(result.slot.start).year() == 2025)
-            turnover.insert(calendar.day(result.slot.start), result.turnoverCents);
-    return turnover;
-}
-
-HeroFigures heroOf(StoreOnFile& file, const Instant& now)
-{
-    DashboardReader reader(file.store());
-    reader.request(now, file.calendar);
-    reader.wait();
-    EXPECT_TRUE(reader.snapshot() && !reader.snapshot()->failure);
-    return reader.snapshot() ? reader.snapshot()->hero : HeroFigures{};
-}
-
 } // namespace
 
 TEST(ReceiptsAfterACreditNote, TheBookAndWhatIsBuiltOnItCarryTheVATInvoicedLessTheCreditNote)

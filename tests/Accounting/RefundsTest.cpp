@@ -195,3 +195,49 @@ TEST(Refunds, AnOverpaymentCarriesTheVATOwedAndTheRestIsTheClientsUntilItGoesBac
         EXPECT_EQ(balances.value(QStringLiteral("411000")), 0);
     }
 }
+
+// A micro-entrepreneur under the franchise: what a client paid beyond the invoice is no turnover, in the
+// receipts book, its declarations or the home screen, and giving it back takes none off.
+TEST(Refunds, AnOverpaymentIsNoTurnoverOfAMicroEntrepreneur)
+{
+    StoreOnFile file;
+    setLegalForm(*file.company, LegalForm::ei);
+    setActivityCategory(*file.company, ActivityCategory::bicServices);
+    file.company->setActivityStart(file.day(2024, 1, 1));
+    file.company->setDeclarationPeriodRaw(QStringLiteral("quarterly"));
+    file.company->setVatFranchise(true);
+    ASSERT_TRUE(file.store().save());
+    // 780,00 without VAT, paid 800,00 on 10/03; the 20,00 given back on 02/04.
+    Document* invoice = file.issued(
+        DocumentKind::invoice, file.day(2025, 3, 3), {pricedLine(QStringLiteral("Atelier"), 78000, 2000)});
+    ASSERT_FALSE(invoice->vatEnabled());
+    file.pay(*invoice, 80000, file.day(2025, 3, 10));
+    PaymentEntry refund(
+        *invoice, file.store(), file.day(2025, 4, 2), file.calendar, PaymentEntry::Kind::refund);
+    EXPECT_EQ(refund.amountCents, 2000);
+    ASSERT_TRUE(refund.confirm());
+    const Instant now = file.day(2025, 12, 31);
+    const QMap<QDate, qint64> quarters{
+        {QDate(2025, 1, 1), 78000}, {QDate(2025, 4, 1), 0}, {QDate(2025, 7, 1), 0}, {QDate(2025, 10, 1), 0}};
+
+    for (const Book& book : booksOnBothRoads(file, 2025)) {
+        EXPECT_EQ(book.rows,
+            (QStringList{QStringLiteral("10/03 80000 TVA 0"), QStringLiteral("02/04 -2000 TVA 0")}));
+        EXPECT_EQ(book.months, (MonthlyTotals{0, 0, 78000, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    // The declarations and the home screen as a first opening reads them from the file, then from the
+    // entities.
+    file.reopen();
+    const DeclarationRequest request = declarationRequest(*file.company, now, file.calendar);
+    const auto sales = storedDeclarationSales(file.path());
+    const auto purchases = storedDeclarationPurchases(file.path());
+    ASSERT_TRUE(sales && purchases);
+    EXPECT_EQ(declared(declarationFigures(*sales, *purchases, request), file.calendar), quarters);
+    EXPECT_EQ(heroOf(file, now).netCents, 78000);
+    readAsEntities(file);
+    EXPECT_EQ(declared(declarationFigures(
+                           declarationSales(file.store()), declarationPurchases(file.store()), request),
+                  file.calendar),
+        quarters);
+    EXPECT_EQ(heroOf(file, now).netCents, 78000);
+}
