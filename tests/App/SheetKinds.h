@@ -18,6 +18,7 @@
 #include "Documents/views/DepositSheet.h"
 #include "Documents/views/DocumentSubjects.h"
 #include "Documents/views/PDFExportSheet.h"
+#include "Documents/views/PaymentSheet.h"
 #include "Documents/views/RecurringSheet.h"
 #include "Documents/views/SendMailSheet.h"
 #include "Documents/views/SignatureSheet.h"
@@ -119,6 +120,11 @@ inline const QList<SheetKind>& sheetKinds()
             [](StoreContext& context, QWidget* window) {
                 return new ContactEditor(
                     context, *context.create<Contact>(QStringLiteral("Marie Curie")), false, window);
+            }},
+        {"remboursement",
+            [](StoreContext& context, QWidget* window) {
+                return new PaymentSheet(
+                    *invoiceWithClient(context), context, window, PaymentEntry::Kind::refund);
             }},
         {"recette",
             [](StoreContext& context, QWidget* window) {

@@ -3,6 +3,7 @@
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Registers/Recurring.h"
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Lists/ListedDocument.h"
@@ -125,6 +126,34 @@ QString invoiceOptionLabel(const Document& invoice)
     const QString restText
         = rest ? moneyText(*rest, invoice.currencyCode(), AppLanguage::current()) : QStringLiteral("—");
     return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
+}
+
+QList<Refundable> creditNotesToRefund(const QList<Document*>& documents, StoreContext& context)
+{
+    QList<Refundable> found;
+    QHash<Document*, std::optional<qint64>> refundable; // by invoice, looked up once
+    for (Document* note : documents) {
+        if (kind(*note) != DocumentKind::creditNote || !note->number()) continue;
+        Document* invoice = DocumentWorkflow::refundedInvoice(*note, context);
+        if (!invoice) continue;
+        auto cents = refundable.find(invoice);
+        if (cents == refundable.end()) cents = refundable.insert(invoice, refundableCents(*invoice, context));
+        // At most the credit note: the rest, if any, is another credit note's or paid beyond.
+        const qint64 left = std::min(cents->value_or(0), std::max<qint64>(totalCents(*note).value_or(0), 0));
+        if (left > 0) found.append({note, left});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Refundable& a, const Refundable& b) {
+        return b.creditNote->issueDate() < a.creditNote->issueDate();
+    });
+    return found;
+}
+
+QString refundOptionLabel(const Refundable& refundable)
+{
+    const Document& note = *refundable.creditNote;
+    return L("%1 — %2 — à rembourser %3")
+        .arg(displayNumber(note), clientName(note),
+            moneyText(refundable.cents, note.currencyCode(), AppLanguage::current()));
 }
 
 QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>& documents)

@@ -52,6 +52,15 @@ QString reverseEntryPrompt(const Payment& payment);
 // The invoices still awaiting a payment, latest issue first: "F-2025-0001 — Client — reste 120,00 €".
 QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents);
 QString invoiceOptionLabel(const Document& invoice);
+// The numbered credit notes whose invoice the client paid beyond what it owes once they are taken off,
+// latest issue first, with what is left to give back: what a refund of the receipts book gives back.
+struct Refundable {
+    Document* creditNote = nullptr;
+    qint64 cents = 0; // in the invoice's currency
+};
+QList<Refundable> creditNotesToRefund(const QList<Document*>& documents, StoreContext& context);
+// "A-2025-0001 — Société Martin — à rembourser 240,00 €".
+QString refundOptionLabel(const Refundable& refundable);
 // The open euro invoices a receipt can settle, latest issue first, and their labels, read from the
 // documents' list entries: the store file gives those without making every document.
 QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>& documents);

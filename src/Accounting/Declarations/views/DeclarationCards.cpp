@@ -363,6 +363,7 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
         lines->addLayout(heading);
         m_blockTitles << label + QStringLiteral(" | ") + balance.text;
         QStringList details = VATReturnCardModel::collectedLines(summary);
+        if (const auto onIssue = VATReturnCardModel::onIssueLine(summary)) details << *onIssue;
         if (const auto deductible = VATReturnCardModel::deductibleLine(summary)) details << *deductible;
         if (const auto uncounted = VATReturnCardModel::uncountedLine(summary)) details << *uncounted;
         for (const QString& line : details) {
@@ -378,6 +379,7 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
         m_body->addWidget(label);
     }
     m_body->addWidget(declarationNote(VATReturnCardModel::fixedNote(m_period), host, 11));
+    m_body->addWidget(declarationNote(VATReturnCardModel::onIssueNote(), host, 11));
 }
 
 QStringList VATReturnCard::texts() const
