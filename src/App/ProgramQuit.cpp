@@ -67,7 +67,8 @@ void ProgramQuit::request(Asker asker)
         L("Ce que vous avez saisi dans une fenêtre ouverte sera perdu."), L("Quitter"), true,
         QStringLiteral("exclamationmark.triangle.fill"), true, [this] {
             // Once the question has gone: the sheet under it closes.
-            QMetaObject::invokeMethod(this, [this] { begin(Asker::user); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { begin(Asker::user); }, Qt::QueuedConnection);
         });
     m_question->setCancelTitle(L("Continuer la saisie"));
     connect(m_question, &PremiumAlertModifier::presentedChanged, this, [this](bool presented) {

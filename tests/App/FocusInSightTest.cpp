@@ -5,9 +5,9 @@
 #include "App/RootView.h"
 #include "BusinessUnderWay.h"
 #include "Foundation/AppLanguage.h"
+#include "Settling.h"
 #include "SheetKinds.h"
 #include "Shell/AppNavigation.h"
-#include "Settling.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -74,7 +74,6 @@ QStringList outOfSight(QWidget* window)
         QApplication::processEvents();
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == window && !inSight(ringed(focus))) hidden.append(described(focus));
-
     };
     look();
     const qsizetype stops = tabOrder(window).size();

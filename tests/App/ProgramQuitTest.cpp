@@ -17,8 +17,8 @@
 #include "UI/SpringValue.h"
 #include "UserInput.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -28,8 +28,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -103,8 +103,8 @@ struct Step {
     programLoop.exec();
     program.end = nullptr;
     if (!gaveUp) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-        << "the program's loop never ended; waiting for: " << (next < steps.size() ? steps[next].what : "the end");
+    return ::testing::AssertionFailure() << "the program's loop never ended; waiting for: "
+                                         << (next < steps.size() ? steps[next].what : "the end");
 }
 
 // The control of `window` a screen reader names `name`.
@@ -148,7 +148,8 @@ QList<Step> typedBackupSheet(Program& p)
             [] { pressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }},
         {"the backup sheet in front", [] { return sheetInFront<QDialog>() != nullptr; },
             [] {
-                QWidget* protect = named(QApplication::activeModalWidget(), QStringLiteral("Protéger par un mot de passe"));
+                QWidget* protect = named(
+                    QApplication::activeModalWidget(), QStringLiteral("Protéger par un mot de passe"));
                 ASSERT_TRUE(protect);
                 protect->setFocus(Qt::TabFocusReason);
                 pressKey(Qt::Key_Space);
@@ -207,20 +208,22 @@ TEST(ProgramQuit, AQuitAskedOverATypedSheetAsksOnceThenEndsWhileTheDesktopsAsksN
         QPointer<QWidget> sheet;
         QList<Step> steps = typedBackupSheet(p);
         if (c.locked)
-            steps.append({"the lock engaged", [] { return true; }, [&p, &sheet] {
-                              sheet = QApplication::activeModalWidget();
-                              p.program.app->lock().lockIfEnabled();
-                          }});
+            steps.append({"the lock engaged", [] { return true; },
+                [&p, &sheet] {
+                    sheet = QApplication::activeModalWidget();
+                    p.program.app->lock().lockIfEnabled();
+                }});
         if (c.asker == ProgramQuit::Asker::user) {
             steps.append(ctrlQ("the sheet typed into", [&sheet] {
                 if (!sheet) sheet = QApplication::activeModalWidget();
                 return true;
             }));
         } else {
-            steps.append({"the sheet typed into", [] { return true; }, [&p, &sheet] {
-                              sheet = QApplication::activeModalWidget();
-                              p.program.app->quit(ProgramQuit::Asker::desktop);
-                          }});
+            steps.append({"the sheet typed into", [] { return true; },
+                [&p, &sheet] {
+                    sheet = QApplication::activeModalWidget();
+                    p.program.app->quit(ProgramQuit::Asker::desktop);
+                }});
         }
         if (!c.asked.isEmpty()) steps.append(answer(true));
         ASSERT_TRUE(runInTheProgramsLoop(p.program, steps));
@@ -244,7 +247,8 @@ TEST(ProgramQuit, GoingOnWithTheTypingKeepsTheSheetAndAsksAgainAtTheNextQuit)
             answer(false),
             ctrlQ("the question gone, the sheet kept in front",
                 [&] {
-                    if (!sheet || !sheet->isVisible() || asking(*sheet) || !sheetInFront<QDialog>()) return false;
+                    if (!sheet || !sheet->isVisible() || asking(*sheet) || !sheetInFront<QDialog>())
+                        return false;
                     typedWhenAnswered = typedState(*sheet);
                     return true;
                 }),
@@ -266,9 +270,11 @@ TEST(ProgramQuit, QuittingOverAnEditorRunFromItsScreenSavesItAndReturnsItsLoop)
         bool sheetReturned = false;
         bool returnedBeforeTheEnd = false;
         const QList<Step> steps{
-            {"the « Nouveau client » button", [&p] { return named(&p.window(), QStringLiteral("Nouveau client")); },
+            {"the « Nouveau client » button",
+                [&p] { return named(&p.window(), QStringLiteral("Nouveau client")); },
                 [&p, &sheetReturned] {
-                    static_cast<QAbstractButton*>(named(&p.window(), QStringLiteral("Nouveau client")))->click();
+                    static_cast<QAbstractButton*>(named(&p.window(), QStringLiteral("Nouveau client")))
+                        ->click();
                     sheetReturned = true;
                 }},
             {"the client sheet in front", [] { return sheetInFront<ClientEditor>() != nullptr; },
@@ -296,12 +302,13 @@ TEST(ProgramQuit, QuittingOverAnEditorRunFromItsScreenSavesItAndReturnsItsLoop)
 TEST(ProgramQuit, TheWindowsCloseQuits)
 {
     Program p;
-    const QList<Step> steps{{"the window active", [&p] { return p.window().isActiveWindow(); }, [&p] {
-                                 // As the window manager's close reaches the window.
-                                 QCloseEvent close;
-                                 QSpontaneKeyEvent::setSpontaneous(&close);
-                                 QApplication::instance()->notify(&p.window(), &close);
-                             }}};
+    const QList<Step> steps{{"the window active", [&p] { return p.window().isActiveWindow(); },
+        [&p] {
+            // As the window manager's close reaches the window.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::instance()->notify(&p.window(), &close);
+        }}};
     ASSERT_TRUE(runInTheProgramsLoop(p.program, steps));
     EXPECT_EQ(p.program.ends, 1);
     EXPECT_TRUE(p.program.app->window()) << "the window kept until the program ends";
