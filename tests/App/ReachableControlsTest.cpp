@@ -23,6 +23,7 @@
 #include "UserInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -98,6 +99,23 @@ QStringList namedOtherwiseThanShown(QWidget* window)
         if (names.first() != caption) found.append(u"«" + names.first() + u"» under «" + caption + u'»');
         if (QSet<QString>(names.cbegin(), names.cend()).size() != names.size())
             found.append(u"«" + caption + u"» naming " + names.join(u", "));
+    }
+    return found;
+}
+
+// The rows of the lists of `window` that a screen reader reads as nothing.
+QStringList unnamedRows(QWidget* window)
+{
+    QStringList found;
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        if (list->window() != window || !list->isVisible() || !list->model()) continue;
+        const QAbstractItemModel& model = *list->model();
+        for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = model.index(row, 0, list->rootIndex());
+            if (index.data(Qt::AccessibleTextRole).toString().trimmed().isEmpty()
+                && index.data(Qt::DisplayRole).toString().trimmed().isEmpty())
+                found.append(described(list) + u" row " + QString::number(row));
+        }
     }
     return found;
 }
@@ -214,6 +232,7 @@ TEST(ReachableControls, EverySectionsControlsAreNamedAndKeepTheirValueUnderThePa
             settle();
             EXPECT_EQ(unnamed(&window), QStringList());
             EXPECT_EQ(namedOtherwiseThanShown(&window), QStringList());
+            EXPECT_EQ(unnamedRows(&window), QStringList());
             EXPECT_EQ(turnedByTheWheel(&window), QStringList());
         }
     }
