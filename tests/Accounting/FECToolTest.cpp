@@ -19,8 +19,8 @@ using namespace tavolin::testing::books;
 
 namespace {
 
-// A year of a small business: sales paid and unpaid, a dollar invoice, expenses, and an expense
-// recorded after the closure of its month.
+// A year of a small business: sales paid and unpaid, a dollar invoice, sales without invoice with
+// VAT and without, expenses, and an expense recorded after the closure of its month.
 Input yearOfPieces(bool company)
 {
     Input input = companyInput();
@@ -38,8 +38,14 @@ Input yearOfPieces(bool company)
     paidDollars.documentCurrencyCents = 240000;
     Receipt cash = receipt(day(2025, 8, 14), 3000, std::nullopt, PaymentMethod::cash);
     cash.reference = QStringLiteral("Vente au comptoir");
+    // A sale without invoice at its own rate, and the refund of part of it.
+    Receipt market = receipt(day(2025, 9, 6), 12000, std::nullopt, PaymentMethod::cash);
+    market.label = QStringLiteral("Marché du samedi");
+    market.vatRateBP = 2000;
+    Receipt refunded = receipt(day(2025, 9, 20), -2400);
+    refunded.vatRateBP = 2000;
     input.sales = {first, second, dollars};
-    input.receipts = {paidFirst, paidDollars, cash};
+    input.receipts = {paidFirst, paidDollars, cash, market, refunded};
     Purchase phone = purchase(day(2025, 1, 20), 6000, 1000);
     Purchase late
         = purchase(day(2025, 3, 20), 24000, 4000, ExpenseCategory::other, QStringLiteral("Bureau Vallée"));

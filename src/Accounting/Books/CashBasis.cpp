@@ -1,9 +1,10 @@
 // The cash basis: only money movements are booked, at their dates. A receipt credits revenue and the
-// VAT of its invoice in proportion of the amount received; a paid expense debits its charge (or
-// asset), its deductible VAT and the owner's share.
+// VAT of its invoice in proportion of the amount received (a receipt without invoice, the VAT of its
+// rate); a paid expense debits its charge (or asset), its deductible VAT and the owner's share.
 #include "Accounting/Books/Builder.h"
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/SettledVAT.h"
 #include "Foundation/Trimming.h"
 
@@ -53,7 +54,8 @@ void Builder::postCashReceipts(const FiscalYear& year)
         const qint64 amount = receipt->amountCents;
         if (amount == 0) continue;
         const Sale* settledSale = sale(receipt->saleID);
-        if (!settledSale && inYear(year, receipt->date)) ++withoutInvoice;
+        // Only those whose VAT is not known are named in the notice.
+        if (!settledSale && inYear(year, receipt->date) && !receipt->vatRateBP) ++withoutInvoice;
         const QString piece = settledSale ? QStringLiteral("Encaissement de ") + settledSale->piece()
                                           : QStringLiteral("Encaissement ") + receiptPieceRef(*receipt);
 
@@ -85,6 +87,17 @@ void Builder::postCashReceipts(const FiscalYear& year)
         if (const auto carried = settled.constFind(receipt->id); carried != settled.cend()) {
             // A euro sale's receipts carry its VAT net of its credit notes.
             vatParts = *carried;
+            for (const VATPart& part : std::as_const(vatParts)) {
+                shares.append(part.vatCents);
+                revenue -= part.vatCents;
+            }
+        } else if (!settledSale) {
+            const auto own = ReceiptVAT::parts(amount, receipt->vatRateBP, receipt->vatCents);
+            if (!own) {
+                warnOutOfRange(year, receipt->date, piece);
+                continue;
+            }
+            vatParts = *own;
             for (const VATPart& part : std::as_const(vatParts)) {
                 shares.append(part.vatCents);
                 revenue -= part.vatCents;

@@ -3,6 +3,7 @@
 #include "Accounting/Registers/RegisterRows.h"
 #include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/Declarations.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
@@ -41,7 +42,12 @@ RealReceipt RealReceipt::from(const Payment& payment)
     receipt.amountCents = payment.amountCents();
     receipt.reference = payment.reference();
     const Document* document = payment.document();
-    if (!document) return receipt;
+    if (!document) {
+        const auto own = ReceiptVAT::parts(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
+        receipt.vat = own.value_or(QList<VATPart>());
+        receipt.vatUnknown = !own || !payment.vatRateBP();
+        return receipt;
+    }
     if (const auto number = document->number()) receipt.reference = *number;
     return receipt;
 }
@@ -194,9 +200,10 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
     QList<Summary> made(intervals.size());
     QList<QMap<qint64, VATPart>> byRate(intervals.size());
     for (const RealReceipt& receipt : data.receipts) {
-        if (receipt.vat.isEmpty()) continue;
+        if (receipt.vat.isEmpty() && !receipt.vatUnknown) continue;
         const qsizetype index = periodOf(receipt.date);
         if (index < 0) continue;
+        if (receipt.vatUnknown) made[index].uncountedCents += receipt.amountCents;
         for (const VATPart& part : receipt.vat) {
             VATPart& total = byRate[index][part.rateBP];
             total.rateBP = part.rateBP;

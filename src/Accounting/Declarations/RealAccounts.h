@@ -42,6 +42,7 @@ struct RealReceipt {
     PaymentMethod method = PaymentMethod::other;
     qint64 amountCents = 0;
     QList<VATPart> vat;
+    bool vatUnknown = false; // without invoice and without a rate: cashed with no VAT counted
 
     bool operator==(const RealReceipt&) const = default;
 
@@ -93,6 +94,7 @@ struct Summary {
     QList<VATPart> collected; // one per rate, highest rate first
     qint64 deductibleOnAssetsCents = 0;
     qint64 deductibleOtherCents = 0;
+    qint64 uncountedCents = 0; // cashed by receipts whose VAT is not known, VAT included if any
 
     bool operator==(const Summary&) const = default;
 
@@ -106,8 +108,9 @@ struct Summary {
 DateInterval interval(int year, int month, VATReturnPeriod period, const Calendar& calendar);
 // The first months of the periods of a year: every month, or 1, 4, 7, 10.
 QList<int> periodStartMonths(VATReturnPeriod period);
-// Collected VAT of the receipts dated in the interval; deductible VAT of its expenses for their
-// professional share, VAT payments to the treasury deducting nothing.
+// Collected VAT of the receipts dated in the interval, and what its receipts of unknown VAT cashed;
+// deductible VAT of its expenses for their professional share, VAT payments to the treasury deducting
+// nothing.
 Summary summary(const DateInterval& interval, const RealAccountsData& data);
 // The summaries of several periods in one pass over the snapshot, in the order given; the intervals
 // are in ascending order and do not overlap (the periods of a year).

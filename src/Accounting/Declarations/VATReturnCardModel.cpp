@@ -31,7 +31,7 @@ QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATRetur
 
 bool isActive(const VATReturn::Summary& summary)
 {
-    return !summary.collected.isEmpty() || summary.deductibleCents() != 0;
+    return !summary.collected.isEmpty() || summary.deductibleCents() != 0 || summary.uncountedCents != 0;
 }
 
 QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
@@ -93,6 +93,14 @@ std::optional<QString> deductibleLine(const VATReturn::Summary& summary)
         pieces << L("ligne 20 autres biens et services %1").arg(euros(summary.deductibleOtherCents));
     pieces << L("ligne 23 total déductible %1").arg(euros(summary.deductibleCents()));
     return pieces.join(QStringLiteral(" · "));
+}
+
+std::optional<QString> uncountedLine(const VATReturn::Summary& summary)
+{
+    if (summary.uncountedCents == 0) return std::nullopt;
+    return L("Encaissé sans TVA comptée : %1 (recettes sans facture dont le taux de TVA n'est pas "
+             "indiqué)")
+        .arg(euros(summary.uncountedCents));
 }
 
 namespace {

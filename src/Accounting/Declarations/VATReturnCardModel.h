@@ -11,7 +11,7 @@ namespace tavolin::VATReturnCardModel {
 // The periods of the year whose start is on or before `now`, earliest first, with their figures.
 QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATReturnPeriod period, int year,
     const Instant& now, const Calendar& calendar);
-// A period with VAT collected (even of zero) or deductible VAT gets a block.
+// A period with VAT collected (even of zero), deductible VAT or receipts of unknown VAT gets a block.
 bool isActive(const VATReturn::Summary& summary);
 // The calendar years of the receipts, ascending; expenses add none.
 QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar);
@@ -28,6 +28,8 @@ Balance balance(const VATReturn::Summary& summary);
 QStringList collectedLines(const VATReturn::Summary& summary);
 // Lines 19, 20 and 23; none when nothing is deductible.
 std::optional<QString> deductibleLine(const VATReturn::Summary& summary);
+// What the period's receipts of unknown VAT cashed, which the return does not count; none without them.
+std::optional<QString> uncountedLine(const VATReturn::Summary& summary);
 // The note on the last annual simplified return, for 2026 only.
 std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar);
 

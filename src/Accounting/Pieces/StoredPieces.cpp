@@ -6,6 +6,7 @@
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/DocumentLineText.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/SettledVAT.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -216,11 +217,12 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
     if (failed) return std::nullopt;
     StoredRows rows(reader,
         "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
-        "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
+        "p.pk, p.createdAt, d.id, d.kindRaw, d.client, p.vatRateBP, p.vatCents "
         "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
     const qsizetype firstReal = realReceipts ? realReceipts->size() : 0;
+    std::optional<MoneyError> failure;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
         ReceiptEntry& entry = receipt.entry;
@@ -241,17 +243,31 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
             real.amountCents = entry.amountCents;
             real.reference = (document ? document->number : std::nullopt).value_or(entry.reference);
         }
-        if (document) setDocument(receipt, *document);
+        if (document) {
+            setDocument(receipt, *document);
+            continue;
+        }
+        // Without invoice, the VAT of the rate chosen on the receipt, as RealReceipt::from reads it.
+        const std::optional<qint64> rate = rows.optionalInteger(13);
+        const auto own = ReceiptVAT::parts(entry.amountCents, rate, rows.optionalInteger(14));
+        if (!own) failure = own.error();
+        entry.vatCents = own && !own->isEmpty() ? own->constFirst().vatCents : 0;
+        if (realReceipts) {
+            realReceipts->last().vat = own.value_or(QList<VATPart>());
+            realReceipts->last().vatUnknown = !own || !rate;
+        }
     }
     if (rows.failed()) return std::nullopt;
-    std::optional<MoneyError> failure;
     if (!vats.isEmpty()) {
         const auto credits = creditNotePieces(reader);
         if (!credits) return std::nullopt;
         QList<QList<VATPart>> parts;
-        failure = carryVAT(receipts, vats, *credits, realReceipts ? &parts : nullptr);
+        if (const auto carried = carryVAT(receipts, vats, *credits, realReceipts ? &parts : nullptr))
+            failure = carried;
+        // A receipt without invoice keeps its own VAT.
         for (qsizetype index = 0; realReceipts && index < parts.size(); ++index)
-            (*realReceipts)[firstReal + index].vat = std::move(parts[index]);
+            if (receipts[index].documentRow != 0)
+                (*realReceipts)[firstReal + index].vat = std::move(parts[index]);
     }
     if (failure) return std::unexpected(*failure);
     sortByDate(receipts);
@@ -259,12 +275,13 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
 }
 
 // The payments alone, in the file's order, each with the row of the document it names in
-// `documentRow` (0 for none) until `withDocuments` finds it.
-std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
+// `documentRow` (0 for none) until `withDocuments` finds it; a receipt without invoice with the VAT of
+// its own rate, `failure` telling of one that cannot be worked out.
+std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader, std::optional<MoneyError>& failure)
 {
     StoredRows rows(reader,
-        "SELECT date, payerName, label, amountCents, methodRaw, reference, document, pk, createdAt "
-        "FROM \"Payment\" ORDER BY pk");
+        "SELECT date, payerName, label, amountCents, methodRaw, reference, document, pk, createdAt, "
+        "vatRateBP, vatCents FROM \"Payment\" ORDER BY pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
     while (rows.next()) {
@@ -273,6 +290,13 @@ std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
         receipt.documentRow = rows.optionalInteger(6).value_or(0);
         receipt.paymentRow = rows.integer(7);
         receipt.createdAt = Instant{rows.real(8)};
+        if (receipt.documentRow != 0) continue;
+        const MoneyResult own
+            = ReceiptVAT::total(receipt.entry.amountCents, rows.optionalInteger(9), rows.optionalInteger(10));
+        if (own)
+            receipt.entry.vatCents = *own;
+        else
+            failure = own.error();
     }
     if (rows.failed()) return std::nullopt;
     return receipts;
@@ -423,13 +447,14 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     struct Others {
         std::optional<QList<StoredReceipt>> payments;
         std::optional<QList<StoredExpense>> expenses;
+        std::optional<MoneyError> vatFailure;
     };
     QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath, expensesDated] {
         StoreReader own(storePath);
         Others read;
         if (!own.isOpen()) return read;
         own.begin();
-        read.payments = readPayments(own);
+        read.payments = readPayments(own, read.vatFailure);
         if (read.payments) read.expenses = readExpenses(own, expensesDated);
         return read;
     });
@@ -451,6 +476,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     Others read = others.takeResult();
     if (!read.payments || !read.expenses) return std::nullopt;
     pieces.receipts = withDocuments(std::move(*read.payments), *documents, vats, *credits);
+    if (read.vatFailure) pieces.receipts = std::unexpected(*read.vatFailure);
     pieces.documents = std::move(documents->rows);
     pieces.expenses = std::move(*read.expenses);
     return pieces;

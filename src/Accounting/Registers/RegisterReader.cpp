@@ -84,6 +84,7 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
     std::vector<KeptReceipt*> changed;
     // The payments of each invoice with VAT on, in the store's order: they carry its VAT together.
     std::unordered_map<const Document*, std::vector<std::pair<const Payment*, KeptReceipt*>>> paying;
+    std::optional<MoneyError> failure;
     for (Payment* payment : all) {
         const Document* document = payment->document();
         const quint64 documentRevision = document ? document->revision() : 0;
@@ -97,13 +98,16 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
             row.document = document;
             row.documentRevision = documentRevision;
             row.entry = Registers::receiptEntry(*payment, 0);
+            const MoneyResult own = Registers::ownVAT(*payment);
+            row.entry.vatCents = own.value_or(0);
+            row.failure = own ? std::nullopt : std::optional(own.error());
             row.changed = read;
             changed.push_back(&row);
         }
+        if (row.failure) failure = row.failure;
         if (document && document->vatEnabled()) paying[document].emplace_back(payment, &row);
     }
 
-    std::optional<MoneyError> failure;
     if (!paying.empty()) {
         QList<const Document*> invoices;
         invoices.reserve(qsizetype(paying.size()));

@@ -1,6 +1,7 @@
 #include "Accounting/Registers/RegisterRows.h"
 
 #include "Documents/Engine/InvoiceBalance.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/Try.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
@@ -17,10 +18,21 @@ MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documen
     return proportionalShare(amountCents, documentVATCents, documentTotalCents);
 }
 
+MoneyResult ownVAT(const Payment& payment)
+{
+    if (payment.document()) return 0;
+    return ReceiptVAT::total(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
+}
+
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment)
 {
     const Document* document = payment.document();
-    if (!document || !document->vatEnabled() || !document->context()) return receiptEntry(payment, 0);
+    if (!document) {
+        qint64 vat = 0;
+        TRY_ASSIGN(vat, ownVAT(payment));
+        return receiptEntry(payment, vat);
+    }
+    if (!document->vatEnabled() || !document->context()) return receiptEntry(payment, 0);
     // The invoice's payments carry its VAT together: this one's share follows what the others left owed.
     const QList<Payment*> payments = document->payments();
     QList<SettledVAT::Paid> paid;

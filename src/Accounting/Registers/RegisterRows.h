@@ -38,8 +38,11 @@ MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documen
 
 // The row of a payment. Its VAT is what it carries where VAT falls due as the money comes in: its share,
 // rate by rate, of what its invoice still owed at its date, the credit notes dated before it taken off
-// (settledVAT); none without a document or with VAT off.
+// (settledVAT); none with VAT off. Without a document, the VAT of its own rate (ownVAT).
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment);
+// The VAT a receipt without invoice holds at the rate chosen on it; 0 with a document (its VAT is the
+// invoice's) and where the rate is not known.
+MoneyResult ownVAT(const Payment& payment);
 // The row of a payment whose VAT is already known.
 ReceiptEntry receiptEntry(const Payment& payment, qint64 vatCents);
 ExpenseEntry expenseEntry(const Expense& expense);

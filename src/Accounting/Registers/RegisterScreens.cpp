@@ -10,6 +10,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
@@ -50,6 +51,7 @@ RegisterCompany RegisterCompany::of(const Company* company)
     facts.legalForm = tavolin::legalForm(*company);
     facts.basis = accountingBasis(*company);
     facts.vatFranchise = company->vatFranchise();
+    facts.defaultVATRateBP = company->defaultVATRateBP();
     facts.legalName = tavolin::legalName(*company);
     return facts;
 }
@@ -154,6 +156,26 @@ QString rowDetail(const ReceiptEntry& entry)
     const QString piece = entry.invoiceNumber.isEmpty() ? entry.reference : entry.invoiceNumber;
     return joined(
         {formattedDate(entry.date.toDateTime(), DateStyle::medium), entry.payer, label(entry.method), piece});
+}
+
+QList<qint64> vatRates(const RegisterCompany& company)
+{
+    if (!company.vatRegistered()) return {};
+    return ReceiptVAT::rateChoices(company.defaultVATRateBP);
+}
+
+QString vatRateLabel(const std::optional<qint64>& rateBP)
+{
+    if (!rateBP) return L("Taux non indiqué");
+    return percentText(*rateBP, AppLanguage::current().locale());
+}
+
+QString vatSplit(const Payment& payment)
+{
+    if (!payment.vatRateBP()) return {};
+    const MoneyResult vat = ReceiptVAT::total(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
+    if (!vat) return message(vat.error());
+    return L("Base %1 · TVA %2").arg(euros(payment.amountCents() - *vat), euros(*vat));
 }
 
 } // namespace ReceiptsBook

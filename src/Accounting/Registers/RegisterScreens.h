@@ -26,6 +26,7 @@ struct RegisterCompany {
     LegalForm legalForm = LegalForm::ei;
     AccountingBasis basis = AccountingBasis::micro;
     bool vatFranchise = true;
+    qint64 defaultVATRateBP = 2000;
     QString legalName;
 
     static RegisterCompany of(const Company* company);
@@ -57,6 +58,14 @@ QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>
 QString invoiceOptionLabel(const ListedDocument& invoice);
 // The detail line of a receipt row: date · payer · method · invoice number or reference.
 QString rowDetail(const ReceiptEntry& entry);
+// The VAT rates a receipt without invoice offers, the company's default first, 0 % among them; none
+// under the franchise, where a receipt holds no VAT.
+QList<qint64> vatRates(const RegisterCompany& company);
+// "20 %", or "Taux non indiqué" for a receipt recorded before receipts carried a rate.
+QString vatRateLabel(const std::optional<qint64>& rateBP);
+// "Base 100,00 € · TVA 20,00 €" of a receipt without invoice at its rate; empty while its rate is not
+// known.
+QString vatSplit(const Payment& payment);
 
 } // namespace ReceiptsBook
 

@@ -364,6 +364,7 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
         m_blockTitles << label + QStringLiteral(" | ") + balance.text;
         QStringList details = VATReturnCardModel::collectedLines(summary);
         if (const auto deductible = VATReturnCardModel::deductibleLine(summary)) details << *deductible;
+        if (const auto uncounted = VATReturnCardModel::uncountedLine(summary)) details << *uncounted;
         for (const QString& line : details) {
             QLabel* text = declarationNote(line, block, 11.5);
             text->setFont(tabularFont(11.5, QFont::Normal));
