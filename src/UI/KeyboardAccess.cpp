@@ -188,12 +188,21 @@ int valueShowing(int current, int length, int start, int end)
     return current;
 }
 
+// The control the keyboard or the program last gave the focus to, which stays in sight while it keeps
+// it; none once a click gave the focus elsewhere.
+QPointer<QWidget>& focusKeptInSight()
+{
+    static QPointer<QWidget> kept;
+    return kept;
+}
+
 // Scrolls every scroll area around `widget`, the focus of its window, innermost first, until what the
 // ring goes round is in sight with the ring.
 void scrollIntoSight(QWidget* widget)
 {
     // The focus of its window, which may not be the active one yet (a sheet opening).
     if (widget->window()->focusWidget() != widget || !widget->isVisible()) return;
+    focusKeptInSight() = widget;
     // Where it stands once the layouts asked for have run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QWidget* shown = ringTarget(widget);
@@ -239,6 +248,11 @@ protected:
             // Once the event that gave the focus has laid the screen out (a step of a form just shown).
             if (followsTheFocus(static_cast<QFocusEvent*>(event)->reason()))
                 QTimer::singleShot(0, widget, [widget] { scrollIntoSight(widget); });
+            else if (focusKeptInSight() != widget)
+                focusKeptInSight() = nullptr;
+            break;
+        case QEvent::Resize:
+            keepFocusInSight(widget);
             break;
         case QEvent::Show:
             if (auto* sheet = qobject_cast<QDialog*>(widget)) {
@@ -271,6 +285,18 @@ private:
         // A caption given as a field's label (a form's row) names the field, whatever kind it is.
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
             nameField(label->buddy(), label->text());
+    }
+
+    // A scroll area made smaller (its sheet fitted to the screen once its focus was placed) keeps the
+    // focus it showed in sight.
+    static void keepFocusInSight(QWidget* viewport)
+    {
+        auto* area = qobject_cast<QScrollArea*>(viewport->parentWidget());
+        QWidget* focus = focusKeptInSight();
+        if (!area || area->viewport() != viewport || !focus || !area->widget()
+            || !area->widget()->isAncestorOf(focus))
+            return;
+        QTimer::singleShot(0, focus, [focus] { scrollIntoSight(focus); });
     }
 
     static bool keyPress(QWidget* widget, QKeyEvent* key)
