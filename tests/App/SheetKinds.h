@@ -23,6 +23,7 @@
 #include "Documents/views/SendMailSheet.h"
 #include "Documents/views/SignatureSheet.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/Brand.h"
@@ -80,6 +81,15 @@ inline const QList<SheetKind>& sheetKinds()
                     PDFExport{QUuid::createUuid(), onePagePDF(), QStringLiteral("Déclaration.pdf")}, window);
             }},
         {"acompte", [](StoreContext&, QWidget* window) { return new DepositSheet([](int) {}, window); }},
+        {"paiement",
+            [](StoreContext& context, QWidget* window) {
+                Document* invoice = invoiceWithClient(context);
+                DocumentLine line;
+                line.label = QStringLiteral("Maquettes");
+                line.unitPriceCents = 120000;
+                invoice->setLines({line});
+                return new PaymentSheet(*invoice, context, window);
+            }},
         {"facture récurrente",
             [](StoreContext& context, QWidget* window) {
                 return new RecurringSheet(
