@@ -476,9 +476,10 @@ void focusFirstField(QWidget* sheet)
     if (!sheet->isVisible()) return;
     QWidget* focus = sheet->focusWidget();
     if (focus && isField(focus) && focus->isVisible()) {
-        // What the field shows is typed over, as after Tab; the window gave it the focus where it
-        // stands, which may be below the fold.
-        if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
+        // What the field shows is typed over, as after Tab, unless the user typed in it already (the
+        // sheet opened while the keys came in); the window gave it the focus where it stands, which
+        // may be below the fold.
+        if (auto* line = qobject_cast<QLineEdit*>(focus); line && !line->isModified()) line->selectAll();
         scrollIntoSight(focus);
         return;
     }

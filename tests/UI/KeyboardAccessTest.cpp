@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
@@ -161,6 +162,23 @@ TEST(SheetKeys, ReturnConfirmsTheSheetEscapeCancelsItAndNoButtonIsItsDefault)
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
+}
+
+// Letters typed as the sheet opens, before it has placed its focus, stay: the field they went to is
+// not selected to be typed over.
+TEST(SheetKeys, WhatIsTypedAsASheetOpensIsKept)
+{
+    QDialog sheet;
+    auto* column = new QVBoxLayout(&sheet);
+    auto* name = new QLineEdit;
+    column->addWidget(name);
+    sheet.show();
+    name->setFocus();
+    QTest::keyClick(name, 'A');
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QApplication::processEvents();
+    QTest::keyClicks(name, QStringLiteral("telier"));
+    EXPECT_EQ(name->text(), QStringLiteral("Atelier"));
 }
 
 TEST(TabOrder, TabFollowsTheScreenTopToBottomAndLeftToRightAndScrollAreasTakeNoStop)
