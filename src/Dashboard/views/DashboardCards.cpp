@@ -246,8 +246,7 @@ RecentDocuments::RecentDocuments(const ListedDocuments& documents, ListedDocumen
 
 void RecentDocuments::open(AppNavigation& navigation, const ListedDocument& document)
 {
-    navigation.setSection(document.kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices);
-    navigation.setSelectedDocumentID(document.id);
+    navigation.openDocument(document.kind, document.id);
 }
 
 // ----------------------------------------------------------------------------------------------- tasks
