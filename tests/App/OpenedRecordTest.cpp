@@ -5,6 +5,7 @@
 #include "App/RootView.h"
 #include "App/SearchIndex.h"
 #include "App/ShortcutActions.h"
+#include "Dashboard/views/DashboardView.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/DocumentsView.h"
@@ -63,8 +64,8 @@ protected:
         }
         // The second invoice is paid in part, and overdue for the rest.
         Document* paid = invoices.last();
-        ASSERT_TRUE(DocumentWorkflow::recordPayment(*paid, 60000, Instant::now(), PaymentMethod::transfer,
-            QStringLiteral("VIR 0042"), {}, context));
+        ASSERT_TRUE(DocumentWorkflow::recordPayment(
+            *paid, 60000, Instant::now(), PaymentMethod::transfer, QStringLiteral("VIR 0042"), {}, context));
         paid->setDueDate(Calendar::current().startOfDay(QDate::currentDate().addDays(-10)));
         ASSERT_TRUE(context.save());
         program.app->showMainWindow();
@@ -139,16 +140,47 @@ TEST_F(OpenedRecord, AReceiptsInvoiceOpenedByReturnHasTheFocus)
     EXPECT_TRUE(focusInDetailOf(*invoices.last()));
 }
 
-// The home screen's overdue invoice, chosen by keys.
-TEST_F(OpenedRecord, AnOverdueInvoiceOfTheHomeScreenOpenedByKeysHasTheFocus)
+// The home screen's overdue invoice and its last documents, reached and chosen by keys.
+TEST_F(OpenedRecord, ADocumentOfTheHomeScreenOpenedByKeysHasTheFocus)
 {
-    show(AppSection::dashboard);
-    const QString number = *invoices.last()->number();
-    ASSERT_TRUE(tabTo([&](QWidget* focus) {
-        return dynamic_cast<ClickableCard*>(focus) && focus->accessibleName().contains(number);
-    }));
-    pressKey(Qt::Key_Return);
-    EXPECT_TRUE(focusInDetailOf(*invoices.last()));
+    const struct {
+        const char* what;
+        int invoice;
+        // Whether the focus is on the document's row or card.
+        std::function<bool(QWidget* focus, const Document&)> onIt;
+    } cases[] = {
+        {"an overdue invoice", 1,
+            [](QWidget* focus, const Document& invoice) {
+                return dynamic_cast<ClickableCard*>(focus)
+                    && focus->accessibleName().contains(*invoice.number());
+            }},
+        {"a last document", 0,
+            [this](QWidget* focus, const Document& invoice) {
+                const QWidget* recent = window->findChild<QWidget*>(QStringLiteral("recentDocuments"));
+                return recent && recent->isAncestorOf(focus)
+                    && focus->accessibleName() == invoice.client()->name();
+            }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        show(AppSection::dashboard);
+        auto* home = qobject_cast<DashboardView*>(window->rootView()->currentScreen());
+        ASSERT_TRUE(home && workersSettle([&] { return !home->settled(); }));
+        const Document& invoice = *invoices.at(each.invoice);
+        // Tab to its card or its list, then the arrows along the list.
+        const QWidget* recent = window->findChild<QWidget*>(QStringLiteral("recentDocuments"));
+        ASSERT_TRUE(recent);
+        ASSERT_TRUE(tabTo([&](QWidget* focus) {
+            for (int press = 0;
+                 focus && recent->isAncestorOf(focus) && !each.onIt(focus, invoice) && press < 4; ++press) {
+                pressKey(Qt::Key_Down);
+                focus = QApplication::focusWidget();
+            }
+            return focus && each.onIt(focus, invoice);
+        }));
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(focusInDetailOf(invoice));
+    }
 }
 
 // What the desktop's search or a notification's "Ouvrir" hands over, while another section shows and
