@@ -140,10 +140,12 @@ bool bmpEndsEarly(QByteArrayView bytes)
     constexpr quint32 bitFields = 3;
     constexpr quint32 alphaBitFields = 6;
     const bool uncompressed = compression == rgb || compression == bitFields || compression == alphaBitFields;
-    const qint64 pixelBytes = uncompressed
-        ? (std::abs(width) * bitsPerPixel + 31) / 32 * 4 * std::abs(height)
-        : imageSize;
-    return qint64(bytes.size()) < pixelsAt + pixelBytes;
+    const qint64 available = qint64(bytes.size()) - pixelsAt;
+    if (available < 0) return true;
+    if (!uncompressed) return available < imageSize;
+    // Compared row by row: rows times height may pass what 64 bits hold for a header claiming much.
+    const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
+    return rowBytes > 0 && std::abs(height) > available / rowBytes;
 }
 
 } // namespace
