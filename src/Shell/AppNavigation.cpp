@@ -111,6 +111,13 @@ void AppNavigation::openClient(const QUuid& id, const QString& name)
     Q_EMIT recordOpened(id);
 }
 
+void AppNavigation::openRecord(AppSection section, const QUuid& id)
+{
+    setSection(section);
+    m_focusRequest = id;
+    Q_EMIT recordOpened(id);
+}
+
 bool AppNavigation::takeFocusRequest(const QUuid& id)
 {
     if (m_focusRequest != id) return false;

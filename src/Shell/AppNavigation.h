@@ -65,6 +65,8 @@ public:
     void openDocument(DocumentKind kind, const QUuid& id);
     // Shows the clients searching `name`, the focus on the client's row.
     void openClient(const QUuid& id, const QString& name);
+    // Shows `section` with the focus on the row of the record `id` (a task of the home screen).
+    void openRecord(AppSection section, const QUuid& id);
     // Whether `id` is the record just opened that waits for the focus: true once, for the screen that
     // shows it and puts the focus on it. Another section or selection drops the request.
     bool takeFocusRequest(const QUuid& id);
@@ -75,8 +77,8 @@ Q_SIGNALS:
     void selectedDocumentIDChanged();
     void pendingRequestsChanged();
     void presentingIntroChanged(bool presenting);
-    // After openDocument or openClient: the screen showing `id` takes the focus request now, or once
-    // the record shows in it.
+    // After openDocument, openClient or openRecord: the screen showing `id` takes the focus request
+    // now, or once the record shows in it.
     void recordOpened(const QUuid& id);
 
 private:

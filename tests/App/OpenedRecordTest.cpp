@@ -13,6 +13,10 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Model/TaskItem.h"
+#include "Office/TaskOrdering.h"
+#include "Office/views/TaskRow.h"
+#include "Office/views/TasksView.h"
 #include "Parties/views/CardList.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/PartiesViewSupport.h"
@@ -140,25 +144,51 @@ TEST_F(OpenedRecord, AReceiptsInvoiceOpenedByReturnHasTheFocus)
     EXPECT_TRUE(focusInDetailOf(*invoices.last()));
 }
 
-// The home screen's overdue invoice and its last documents, reached and chosen by keys.
-TEST_F(OpenedRecord, ADocumentOfTheHomeScreenOpenedByKeysHasTheFocus)
+// The home screen's overdue invoice, its last documents and its tasks, reached and chosen by keys.
+TEST_F(OpenedRecord, ARecordOfTheHomeScreenOpenedByKeysHasTheFocus)
 {
+    TaskItem* task = program.context().create<TaskItem>(QStringLiteral("Relancer Atelier Nord"));
+    program.context().create<TaskItem>(QStringLiteral("Déclarer la TVA"));
+    ASSERT_TRUE(program.context().save());
+    const Document& overdue = *invoices.last();
+    const Document& last = *invoices.first();
     const struct {
         const char* what;
-        int invoice;
-        // Whether the focus is on the document's row or card.
-        std::function<bool(QWidget* focus, const Document&)> onIt;
+        // Whether the focus is on the record's row or card.
+        std::function<bool(QWidget* focus)> onIt;
+        std::function<::testing::AssertionResult()> landed;
     } cases[] = {
-        {"an overdue invoice", 1,
-            [](QWidget* focus, const Document& invoice) {
+        {"an overdue invoice",
+            [&](QWidget* focus) {
                 return dynamic_cast<ClickableCard*>(focus)
-                    && focus->accessibleName().contains(*invoice.number());
-            }},
-        {"a last document", 0,
-            [this](QWidget* focus, const Document& invoice) {
+                    && focus->accessibleName().contains(*overdue.number());
+            },
+            [&] { return focusInDetailOf(overdue); }},
+        {"a last document",
+            [&](QWidget* focus) {
                 const QWidget* recent = window->findChild<QWidget*>(QStringLiteral("recentDocuments"));
-                return recent && recent->isAncestorOf(focus)
-                    && focus->accessibleName() == invoice.client()->name();
+                return recent->isAncestorOf(focus) && focus->accessibleName() == last.client()->name();
+            },
+            [&] { return focusInDetailOf(last); }},
+        {"a task",
+            [&](QWidget* focus) {
+                const QWidget* tasks = window->findChild<QWidget*>(QStringLiteral("upcomingTasks"));
+                return tasks->isAncestorOf(focus) && focus->accessibleName().contains(task->title());
+            },
+            [&] {
+                // Its row in the tasks, where Return opens it.
+                auto* view = qobject_cast<TasksView*>(window->rootView()->currentScreen());
+                QWidget* focus = nullptr;
+                const bool there = waitUntil([&] {
+                    focus = QApplication::focusWidget();
+                    return view && focus && !focus->visibleRegion().isEmpty()
+                        && std::any_of(view->rows(TaskOrdering::Bucket::someday).cbegin(),
+                            view->rows(TaskOrdering::Bucket::someday).cend(),
+                            [&](TaskRow* row) { return row->body() == focus && &row->task() == task; });
+                });
+                return there ? ::testing::AssertionSuccess()
+                             : ::testing::AssertionFailure()
+                        << "focus on " << (focus ? focus->metaObject()->className() : "nothing");
             }},
     };
     for (const auto& each : cases) {
@@ -166,20 +196,19 @@ TEST_F(OpenedRecord, ADocumentOfTheHomeScreenOpenedByKeysHasTheFocus)
         show(AppSection::dashboard);
         auto* home = qobject_cast<DashboardView*>(window->rootView()->currentScreen());
         ASSERT_TRUE(home && workersSettle([&] { return !home->settled(); }));
-        const Document& invoice = *invoices.at(each.invoice);
         // Tab to its card or its list, then the arrows along the list.
         const QWidget* recent = window->findChild<QWidget*>(QStringLiteral("recentDocuments"));
         ASSERT_TRUE(recent);
         ASSERT_TRUE(tabTo([&](QWidget* focus) {
-            for (int press = 0;
-                 focus && recent->isAncestorOf(focus) && !each.onIt(focus, invoice) && press < 4; ++press) {
+            for (int press = 0; focus && recent->isAncestorOf(focus) && !each.onIt(focus) && press < 4;
+                 ++press) {
                 pressKey(Qt::Key_Down);
                 focus = QApplication::focusWidget();
             }
-            return focus && each.onIt(focus, invoice);
+            return focus && each.onIt(focus);
         }));
         pressKey(Qt::Key_Return);
-        EXPECT_TRUE(focusInDetailOf(invoice));
+        EXPECT_TRUE(each.landed());
     }
 }
 

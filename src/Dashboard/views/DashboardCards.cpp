@@ -288,8 +288,8 @@ UpcomingTasks::UpcomingTasks(StoreContext& context, AppNavigation& navigation, Q
         column->addWidget(m_empty);
     }
     for (TaskItem* task : shown) {
-        auto* row
-            = new TaskRow(context, *task, now, [&navigation] { navigation.setSection(AppSection::tasks); });
+        auto* row = new TaskRow(context, *task, now,
+            [&navigation, id = task->id()] { navigation.openRecord(AppSection::tasks, id); });
         column->addWidget(row);
         m_rows.append(row);
     }
