@@ -2,6 +2,7 @@
 
 #include "Accounting/Declarations/OfficialSites.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/ServiceLink.h"
@@ -100,7 +101,7 @@ std::expected<void, StoreError> seedIfNeeded(StoreContext& context, UserDefaults
 std::optional<QUrl> normalizedURL(const QString& text)
 {
     // The scheme must be typed as it is written: "HTTPS://" or "Https://" is not taken for a web address.
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedWhitespace(text);
     const qsizetype separator = trimmed.indexOf(QStringLiteral("://"));
     if (separator >= 0) {
         const QStringView scheme = QStringView(trimmed).left(separator);

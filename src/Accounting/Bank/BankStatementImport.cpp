@@ -4,6 +4,7 @@
 #include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/Try.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
@@ -65,12 +66,12 @@ QString accountName(const UserDefaults& defaults)
 {
     // A name kept by an older release may end with the spaces typed around it.
     const QVariant stored = defaults.value(QString::fromLatin1(accountNameKey));
-    return stored.isValid() ? stored.toString().trimmed() : QStringLiteral("Compte professionnel");
+    return stored.isValid() ? trimmedWhitespace(stored.toString()) : QStringLiteral("Compte professionnel");
 }
 
 void setAccountName(UserDefaults& defaults, const QString& name)
 {
-    defaults.setValue(QString::fromLatin1(accountNameKey), name.trimmed());
+    defaults.setValue(QString::fromLatin1(accountNameKey), trimmedWhitespace(name));
 }
 
 void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)

@@ -11,6 +11,7 @@
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/FileNames.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/ZipWriter.h"
 #include "Model/Attachment.h"
 #include "Model/Company.h"
@@ -42,7 +43,7 @@ bool inPeriod(const Instant& date, const FiscalYear& period, const Calendar& cal
 QString pieceRef(
     const QString& reference, const Instant& date, const QUuid& id, QChar letter, const Calendar& calendar)
 {
-    const QString typed = reference.trimmed();
+    const QString typed = trimmedWhitespace(reference);
     if (!typed.isEmpty()) return typed;
     const QDate day = calendar.day(date);
     const QString digits = QString::asprintf("%04d%02d%02d", day.isValid() ? day.year() : 0,

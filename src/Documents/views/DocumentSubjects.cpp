@@ -3,6 +3,7 @@
 #include "Documents/Editor/EditorServices.h"
 #include "Documents/Editor/SavedSubjects.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
@@ -182,7 +183,7 @@ void DocumentSubjectsSheet::refreshAddRow()
     const QStringList subjects = SavedSubjects::subjects(*m_context);
     const QString text = m_newSubject->text();
     m_add->setEnabled(isNewUniqueLabel(text, subjects));
-    m_duplicate->setVisible(!text.trimmed().isEmpty() && !isNewUniqueLabel(text, subjects));
+    m_duplicate->setVisible(!trimmedWhitespace(text).isEmpty() && !isNewUniqueLabel(text, subjects));
 }
 
 void DocumentSubjectsSheet::addSubject()
@@ -250,7 +251,8 @@ void DocumentSubjectsSheet::rebuildRows()
         });
         connect(field, &QLineEdit::editingFinished, this, [this, index, field, warning] {
             const QStringList now = SavedSubjects::subjects(*m_context);
-            if (index < now.size() && field->text().trimmed() != now[index]) field->setText(now[index]);
+            if (index < now.size() && trimmedWhitespace(field->text()) != now[index])
+                field->setText(now[index]);
             warning->hide();
         });
         connect(up, &QToolButton::clicked, this, [this, index] {
@@ -294,7 +296,7 @@ void DocumentSubjectsSheet::reject()
 {
     // Escape and the window's close button close through the sheet's own button: the subjects edited are
     // saved; a new one typed but not added asks first.
-    if (m_newSubject->text().trimmed().isEmpty()) {
+    if (trimmedWhitespace(m_newSubject->text()).isEmpty()) {
         closeSheet();
         return;
     }

@@ -452,8 +452,8 @@ void BankAccountSheet::applyImportedImage(const QByteArray& bytes)
 
 void BankAccountSheet::saveAndClose()
 {
-    m_profile.setCustomBankName(m_profile.customBankName().trimmed());
-    m_profile.setIban(m_profile.iban().trimmed());
+    m_profile.setCustomBankName(trimmedWhitespace(m_profile.customBankName()));
+    m_profile.setIban(trimmedWhitespace(m_profile.iban()));
     // Only a profile this opening made goes again when left blank; one that existed stays.
     if (m_createdHere && BankProfiles::isBlank(m_profile)
         && BankProfiles::logoOrigin(m_profile) != BankLogoOrigin::monogram)
