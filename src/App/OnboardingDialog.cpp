@@ -3,6 +3,7 @@
 #include "Accounting/Declarations/views/StatusGuideView.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Parties/views/CityFieldBox.h"
 #include "Settings/views/LegalFormPicker.h"
@@ -506,7 +507,7 @@ bool OnboardingDialog::finish()
         return false;
     }
     m_lastSaveError.clear();
-    m_defaults.setValue(QStringLiteral("onboardingDone"), true);
+    SettingKeys::onboardingDone.write(m_defaults, true);
     accept();
     return true;
 }

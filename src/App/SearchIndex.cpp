@@ -3,6 +3,7 @@
 #include "Foundation/JsonText.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Settings/Preferences.h"
@@ -448,7 +449,7 @@ namespace SearchIndex {
 
 bool isEnabled(const UserDefaults& defaults)
 {
-    return Preferences::searchIndexOn(defaults);
+    return SettingKeys::searchIndex.read(defaults);
 }
 
 namespace {

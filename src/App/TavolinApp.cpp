@@ -16,6 +16,7 @@
 #include "Data/views/ExportSheets.h"
 #include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroSoundOutput.h"
 #include "Settings/views/PreferencesView.h"
@@ -172,7 +173,8 @@ TavolinApp::~TavolinApp()
 
 void TavolinApp::keepWindowFrame()
 {
-    if (m_window && m_window->isVisible()) m_defaults.setValue(frameKey, m_window->savedFrame());
+    if (m_window && m_window->isVisible())
+        m_defaults.setValue(SettingKeys::mainWindowGeometry, m_window->savedFrame());
 }
 
 bool TavolinApp::upkeepRunning() const
@@ -235,7 +237,7 @@ void TavolinApp::showMainWindow()
         };
         m_window = new MainWindow(buildContent, m_loadFailure.value_or(StoreOpenFailure{}), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
-        m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
+        m_window->restoreFrame(m_defaults.value(SettingKeys::mainWindowGeometry).toByteArray());
         connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
         // After a restore every screen is made again on the records now stored.
         m_backups = new BackupPresenter(

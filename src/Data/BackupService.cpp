@@ -4,6 +4,7 @@
 #include "Data/BackupRows.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Entity.h"
 #include "Store/RestoredRows.h"
@@ -59,7 +60,7 @@ BackupError storeFailure(StoreError error)
 void tidyAfterRestore(UserDefaults& defaults, bool markOnboardingDone)
 {
     SyncCleanup::forgetSettingsList(defaults);
-    if (markOnboardingDone) defaults.setValue(QStringLiteral("onboardingDone"), true);
+    if (markOnboardingDone) SettingKeys::onboardingDone.write(defaults, true);
 }
 
 // Every row of the store is a restored one: none has a twin that was there before, so the clean-up need

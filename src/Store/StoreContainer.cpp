@@ -1,5 +1,6 @@
 #include "Store/StoreContainer.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Store/PendingStoreCheck.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
@@ -20,9 +21,6 @@
 namespace tavolin {
 
 namespace {
-
-const QString lastOpenedKey = QStringLiteral("lastOpenedSchemaVersion");
-const QString closedStateKey = QStringLiteral("storeClosedState");
 
 // What any write leaves its mark on: the file's identity, size, and modification and change times to
 // the nanosecond (the change time cannot be set back by another program).
@@ -119,7 +117,7 @@ std::optional<bool>& launchSetting()
 
 bool syncEnabledSetting(const UserDefaults& defaults)
 {
-    return defaults.boolean(QStringLiteral("iCloudSyncEnabled"), true);
+    return SettingKeys::sync.read(defaults);
 }
 
 bool syncEnabledAtLaunch(const UserDefaults& defaults)
@@ -171,8 +169,9 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     if (const auto refused = noAccess(path, file.exists()))
         return failed(StoreOpenFailure{StoreOpenError::noAccess, QDir::toNativeSeparators(*refused)});
     // The state this program left the store in when it last closed it cleanly: good for this opening only.
-    const QString closedState = options.defaults ? options.defaults->string(closedStateKey) : QString();
-    if (options.defaults && !closedState.isEmpty()) options.defaults->remove(closedStateKey);
+    const QString closedState
+        = options.defaults ? options.defaults->string(SettingKeys::storeClosedState) : QString();
+    if (options.defaults && !closedState.isEmpty()) options.defaults->remove(SettingKeys::storeClosedState);
     // Taken before the version is read: a read-only connection to the store leaves its log behind.
     const bool untouched = existing && !closedState.isEmpty() && closedState == storeState(path);
     // A new opening of the file: an earlier run's verdict on it is over.
@@ -212,7 +211,8 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
             StoreCopies::dateText(options.now) + StoreCopies::beforeSchemaChangeSuffix());
         if (!copied) return failed(StoreOpenFailure{StoreOpenError::copyFailed, message(copied.error())});
         if (options.defaults)
-            options.defaults->setValue(lastOpenedKey, Schema::versionIdentifier(Schema::currentVersion));
+            options.defaults->setValue(
+                SettingKeys::lastOpenedSchemaVersion, Schema::versionIdentifier(Schema::currentVersion));
     } else if (options.defaults) {
         (void)StoreCopies::backupBeforeSchemaChange(
             *options.defaults, path, options.copiesFolder, options.now);
@@ -263,7 +263,7 @@ StoreContainer::~StoreContainer()
 
 void noteCleanClose(UserDefaults& defaults, const QString& storePath)
 {
-    defaults.setValue(closedStateKey, storeState(storePath));
+    defaults.setValue(SettingKeys::storeClosedState, storeState(storePath));
 }
 
 std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::make()

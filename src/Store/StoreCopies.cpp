@@ -1,6 +1,7 @@
 #include "Store/StoreCopies.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/Try.h"
 #include "Model/Schema.h"
 #include "Store/FileRuns.h"
@@ -43,8 +44,6 @@ QString message(StoreCopyError error)
 namespace StoreCopies {
 
 namespace {
-
-const QString lastOpenedKey = QStringLiteral("lastOpenedSchemaVersion");
 
 // The files SQLite keeps beside a store: its log, the log's index, its rollback journal.
 const char* const storeCompanions[] = {"-wal", "-shm", "-journal"};
@@ -537,7 +536,8 @@ std::expected<QString, StoreCopyError> replaceWith(
 
 bool schemaChangeCopyDue(const UserDefaults& defaults)
 {
-    return defaults.string(lastOpenedKey) != Schema::versionIdentifier(Schema::currentVersion);
+    return defaults.string(SettingKeys::lastOpenedSchemaVersion)
+        != Schema::versionIdentifier(Schema::currentVersion);
 }
 
 bool dailyCopyDue(const QString& copiesFolder, const QDateTime& now)
@@ -558,7 +558,7 @@ std::expected<void, StoreCopyError> backupBeforeSchemaChange(
         const auto copied = backupStore(storePath, copiesFolder, dateText(now) + beforeSchemaChangeSuffix());
         if (!copied) return std::unexpected(copied.error());
     }
-    defaults.setValue(lastOpenedKey, current);
+    defaults.setValue(SettingKeys::lastOpenedSchemaVersion, current);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "Documents/views/DocumentEditor.h"
 #include "Documents/views/DocumentsView.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
 #include "Model/Client.h"
@@ -634,8 +635,9 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         QApplication::processEvents();
         left = fixture.app->window()->size();
         fixture.app->window()->close();
-        EXPECT_TRUE(fixture.defaults.contains(TavolinApp::frameKey));
-        defaults.setValue(TavolinApp::frameKey, fixture.defaults.value(TavolinApp::frameKey));
+        EXPECT_TRUE(fixture.defaults.contains(SettingKeys::mainWindowGeometry));
+        defaults.setValue(
+            SettingKeys::mainWindowGeometry, fixture.defaults.value(SettingKeys::mainWindowGeometry));
     }
     TavolinApp::Services services;
     services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
@@ -662,7 +664,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         quitting->window()->resize(quitAt);
         QApplication::processEvents();
     }
-    EXPECT_TRUE(later.contains(TavolinApp::frameKey));
+    EXPECT_TRUE(later.contains(SettingKeys::mainWindowGeometry));
 }
 
 TEST(ShellWindow, TheIntroIsFinishedOnItsOwnScreen)

@@ -5,6 +5,7 @@
 #include "App/ShellStore.h"
 #include "App/StoreShellStore.h"
 #include "Foundation/Coding.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
 #include "Model/Client.h"
@@ -435,7 +436,7 @@ TEST(StartupTasks, TheFirstStartMakesItsLinksAndBankAccountInItsLanguage)
     ShellOnFile program(imported);
     program.shell.runStartupMaintenance();
     settle(program.shell);
-    EXPECT_FALSE(program.defaults.contains(QString::fromLatin1(BankStatementImport::accountNameKey)));
+    EXPECT_FALSE(program.defaults.contains(SettingKeys::bankAccountName));
     EXPECT_EQ(BankStatementImport::accountName(program.defaults), QStringLiteral("Compte professionnel"));
 }
 

@@ -3,6 +3,7 @@
 // templates' unknown placeholders.
 #include "../Store/RawStore.h"
 #include "Documents/Messaging/TemplateFiller.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -26,22 +27,22 @@ using namespace tavolin::testing;
 TEST(PreferenceRules, SettingsTakeTheirDefaultsWhenAbsentOrNotABoolean)
 {
     MemoryDefaults defaults;
-    EXPECT_FALSE(Preferences::remindersOn(defaults));
-    EXPECT_TRUE(Preferences::introSounds(defaults));
-    EXPECT_TRUE(Preferences::bankSiteLogos(defaults));
+    EXPECT_FALSE(SettingKeys::reminders.read(defaults));
+    EXPECT_TRUE(SettingKeys::introSounds.read(defaults));
+    EXPECT_TRUE(SettingKeys::bankSiteLogos.read(defaults));
     // The settings file gives a switch back as its text; anything else keeps the default.
     defaults.setValue(QStringLiteral("remindersEnabled"), QStringLiteral("true"));
     defaults.setValue(QStringLiteral("introSounds"), 0);
-    EXPECT_TRUE(Preferences::remindersOn(defaults));
-    EXPECT_TRUE(Preferences::introSounds(defaults));
+    EXPECT_TRUE(SettingKeys::reminders.read(defaults));
+    EXPECT_TRUE(SettingKeys::introSounds.read(defaults));
     defaults.setValue(QStringLiteral("remindersEnabled"), QStringLiteral("oui"));
     defaults.setValue(QStringLiteral("introSounds"), QStringLiteral("false"));
-    EXPECT_FALSE(Preferences::remindersOn(defaults));
-    EXPECT_FALSE(Preferences::introSounds(defaults));
+    EXPECT_FALSE(SettingKeys::reminders.read(defaults));
+    EXPECT_FALSE(SettingKeys::introSounds.read(defaults));
     defaults.setValue(QStringLiteral("remindersEnabled"), true);
     defaults.setValue(QStringLiteral("introSounds"), false);
-    EXPECT_TRUE(Preferences::remindersOn(defaults));
-    EXPECT_FALSE(Preferences::introSounds(defaults));
+    EXPECT_TRUE(SettingKeys::reminders.read(defaults));
+    EXPECT_FALSE(SettingKeys::introSounds.read(defaults));
 }
 
 TEST(PreferenceRules, TheRemindersHelpFollowsTheDeclarationsOfTheCompany)
