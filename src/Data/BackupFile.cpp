@@ -566,6 +566,8 @@ public:
     {
         m_deflater.device = &output;
         m_deflater.put(header);
+        // allowed(pools): a companion of the writing, which waits for it: on the worker pool both could
+        // wait for a thread none has (Foundation/DecodingPool.h); it inherits the writer's priority
         m_thread = std::thread([this] { run(); });
     }
     ~Compressor()
@@ -775,6 +777,8 @@ public:
         , m_more(more)
         , m_limit(limit)
     {
+        // allowed(pools): a companion of the reading, which waits for it: on the worker pool both could
+        // wait for a thread none has (Foundation/DecodingPool.h); it inherits the reader's priority
         m_thread = std::thread([this] { run(); });
     }
     ~Inflation()

@@ -791,6 +791,8 @@ struct QueuedSink::State {
         : sink(sink)
         , batches(waitingBatches)
     {
+        // allowed(pools): a companion of the reading, which waits for it: on the worker pool both could
+        // wait for a thread none has (Foundation/DecodingPool.h); it inherits the reader's priority
         thread = std::thread([this] { run(); });
     }
 

@@ -406,6 +406,7 @@ BackupResult<IncomingStore> makeIncoming(
             if (copying.joinable()) copying.join();
         });
         if (!options.copiesFolder.isEmpty()) {
+            // allowed(pools): a companion of the restore, which waits for it (see BackupFile.cpp)
             copying = std::thread([&] {
                 copied = StoreCopies::copyStore(storePath, options.copiesFolder,
                     StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
@@ -426,6 +427,7 @@ BackupResult<IncomingStore> makeIncoming(
     // The copy's check, the longest part of it, waits until the new store is written, where it would
     // share the processor with the writing: the pages are put in place on one thread, and the check
     // runs beside them, the commit waiting for it.
+    // allowed(pools): a companion of the restore, which waits for it (see BackupFile.cpp)
     incoming.safetyCopy = std::async(std::launch::async, [copy = **copied] {
         return StoreCopies::keepChecked(copy);
     }).share();

@@ -89,7 +89,9 @@ std::optional<QString> damage(const QString& path)
 QFuture<std::optional<QString>> startDailyCopy(
     const QString& path, const QString& copiesFolder, const QDateTime& now, bool checked)
 {
-    static QThreadPool* const copying = [] {
+    static QThreadPool* const copyingPool = [] {
+        // allowed(pools): the day's copy runs at idle priority, below the workers, and must not hold a
+        // worker from the screens' first reads while the window comes up
         auto* pool = new QThreadPool;
         pool->setMaxThreadCount(1);
         // Idle (SCHED_IDLE on Linux, and the disk's idle class with it): the copy starts with the
@@ -97,7 +99,7 @@ QFuture<std::optional<QString>> startDailyCopy(
         pool->setThreadPriority(QThread::IdlePriority);
         return pool;
     }();
-    return QtConcurrent::run(copying, [path, copiesFolder, now, checked]() -> std::optional<QString> {
+    return QtConcurrent::run(copyingPool, [path, copiesFolder, now, checked]() -> std::optional<QString> {
         const auto copied = StoreCopies::dailyBackup(path, copiesFolder, now);
         if (!copied) qWarning("store: the day's copy failed: %s", qUtf8Printable(message(copied.error())));
         if (checked || copied) return std::nullopt;
