@@ -496,12 +496,12 @@ void OnboardingDialog::rebuildForm()
 
 bool OnboardingDialog::finish()
 {
-    const std::expected<void, QString> saved = m_store.save();
+    const std::expected<void, StoreError> saved = m_store.save();
     if (!saved) {
         // Nothing is marked: the wizard stays open so that the user can try again or leave.
-        m_lastSaveError = saved.error();
+        m_lastSaveError = message(saved.error());
         auto* alert = new QMessageBox(
-            QMessageBox::Warning, L("Enregistrement impossible"), saved.error(), QMessageBox::Ok, this);
+            QMessageBox::Warning, L("Enregistrement impossible"), m_lastSaveError, QMessageBox::Ok, this);
         alert->setAttribute(Qt::WA_DeleteOnClose);
         alert->open();
         return false;

@@ -105,7 +105,7 @@ void StartupMaintenance::ensureCompany()
     }
     // What the upkeep changes is saved at once, not left for a later save that may never come.
     if (!m_store.hasUnsavedChanges()) return;
-    if (const auto saved = m_store.save(); !saved) reportFailure(saved.error());
+    if (const auto saved = m_store.save(); !saved) reportFailure(message(saved.error()));
 }
 
 void StartupMaintenance::copyCompanyForm()

@@ -77,7 +77,7 @@ std::optional<QString> damage(const QString& path)
     const auto checked = StoreConnection::quickCheck(database);
     sqlite3_close_v2(database);
     if (checked) return std::nullopt;
-    return checked.error();
+    return checked.error().report;
 }
 
 // The day's copy, made on a thread of its own at a low priority while the window comes up and the
@@ -270,9 +270,9 @@ void noteCleanClose(UserDefaults& defaults, const QString& storePath)
 
 std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::make()
 {
-    const auto moved
-        = StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder());
-    if (!moved) return std::unexpected(StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()});
+    if (!StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder()))
+        return std::unexpected(StoreOpenFailure{StoreOpenError::cannotMoveOldFolder,
+            QDir::toNativeSeparators(StoreFiles::legacyAppSupportFolder())});
     if (!StoreFiles::makePrivateFolder(StoreFiles::appSupportFolder()))
         return std::unexpected(
             StoreOpenFailure{StoreOpenError::cannotCreateFolder, StoreFiles::appSupportFolder()});

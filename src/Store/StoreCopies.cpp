@@ -55,10 +55,10 @@ StoreCopyError copyFailure(int code)
 
 // Only a copy without damage counts as a copy to go back to.
 std::expected<void, StoreCopyError> undamaged(
-    const QString& target, const std::expected<void, QString>& checked)
+    const QString& target, const std::expected<void, StoreConnection::CheckFailure>& checked)
 {
     if (checked) return {};
-    qWarning("store copy: %s is damaged: %s", qUtf8Printable(target), qUtf8Printable(checked.error()));
+    qWarning("store copy: %s is damaged: %s", qUtf8Printable(target), qUtf8Printable(checked.error().report));
     return std::unexpected(StoreCopyError::damaged);
 }
 

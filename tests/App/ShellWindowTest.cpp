@@ -754,10 +754,11 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     EXPECT_EQ(store.company().activityCategoryRaw, QStringLiteral("bicServices"));
 
     // A failed save is shown and leaves the wizard open with nothing marked.
-    store.failSavesWith = QStringLiteral("Le disque est plein.");
+    store.failSavesWith = StoreError::diskFull;
     EXPECT_FALSE(dialog.finish());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.lastSaveError(), QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(
+        dialog.lastSaveError(), QStringLiteral("Le disque est plein ; aucune modification n'a été écrite."));
     EXPECT_FALSE(defaults.contains(QStringLiteral("onboardingDone")));
     for (QWidget* popup : QApplication::topLevelWidgets()) {
         if (popup->inherits("QMessageBox")) popup->close();

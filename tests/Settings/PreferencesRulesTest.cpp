@@ -248,7 +248,7 @@ TEST_F(ManualCopy, TheCopyHoldsEveryChangeEvenUnsavedOnesAndASecondOneTheSameDay
     ASSERT_TRUE(context->save());
     context->create<Document>(); // not saved yet: the copy saves it first
     const auto first = ManualBackup::backupNow(*context, copies(), utc(2026, 3, 5, 10, 0));
-    ASSERT_TRUE(first) << first.error().toStdString();
+    ASSERT_TRUE(first) << ManualBackup::message(first.error()).toStdString();
     EXPECT_EQ(*first, QStringLiteral("2026-03-05-manuelle"));
     EXPECT_EQ(ManualBackup::statusText(first), QStringLiteral("Sauvegarde créée : 2026-03-05-manuelle"));
     const QString copy = QDir(copies()).filePath(QStringLiteral("2026-03-05-manuelle/Zurevi.store"));
@@ -296,7 +296,7 @@ TEST_F(ManualCopy, AFailedSaveOrCopyLeavesNothingThatLooksFinishedAndSaysWhy)
     const auto forbidden = ManualBackup::backupNow(*context, copies(), utc(2026, 3, 5, 10, 0));
     QFile::setPermissions(copies(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_FALSE(forbidden);
-    EXPECT_EQ(
-        forbidden.error(), QStringLiteral("vous n'avez pas le droit d'écrire dans le dossier des copies"));
+    EXPECT_EQ(ManualBackup::message(forbidden.error()),
+        QStringLiteral("vous n'avez pas le droit d'écrire dans le dossier des copies"));
     EXPECT_TRUE(entries().isEmpty());
 }
