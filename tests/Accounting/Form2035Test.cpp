@@ -154,12 +154,12 @@ TEST(Form2035Summary, TakesTheGainsAndLossesOfTheYearsDisposals)
 
     // Scrapped a year after it was bought: a short-term loss, as a positive amount with the deductions.
     const auto [scrapped, asset] = sold(2024, 2025, 0);
-    const auto disposal = Depreciation::disposal(asset, paris);
+    const auto disposal = Depreciation::disposal(asset, paris).value();
     ASSERT_TRUE(disposal && disposal->shortTermCents < 0);
     EXPECT_EQ(scrapped.shortTermLossesCents, -disposal->shortTermCents);
     EXPECT_EQ(scrapped.shortTermGainsCents, 0);
     EXPECT_EQ(scrapped.longTermGainsCents, 0);
-    EXPECT_EQ(scrapped.line45(), scrapped.depreciationCents + scrapped.shortTermLossesCents);
+    EXPECT_EQ(scrapped.line45(), checkedAdd(scrapped.depreciationCents, scrapped.shortTermLossesCents));
 
     // A disposal of another year leaves this year's return alone.
     const auto [lastYear, __] = sold(2020, 2024, 150000);

@@ -224,7 +224,9 @@ std::optional<QList<DebitRow>> Builder::purchaseDebits(const Purchase& purchase,
         return QList<DebitRow>{{AccountKey::of(*purchase.asset), qint64(cost), label},
             {AccountKey::vatDeductibleAssets, *vat, label + QStringLiteral(" - TVA")}};
     }
-    const MoneyResult charge = shareOfAmount(purchase.amountCents - purchase.vatCents, share);
+    const MoneyResult net = checkedSubtract(purchase.amountCents, purchase.vatCents);
+    if (!net) return std::nullopt;
+    const MoneyResult charge = shareOfAmount(*net, share);
     if (!charge) return std::nullopt;
     // The owner's personal share carries its VAT, which is not deducted.
     const __int128 personal = amount - *charge - *vat;

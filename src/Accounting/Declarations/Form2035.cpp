@@ -326,8 +326,9 @@ std::expected<Summary, MoneyError> summary(const RealAccountsData& data, int yea
             reintegration.add(annuity.amountCents).subtract(annuity.deductibleCents);
             break;
         }
-        if (const auto disposal = Depreciation::disposal(asset, calendar);
-            disposal && disposal->year == year) {
+        std::optional<Depreciation::Disposal> disposal;
+        TRY_ASSIGN(disposal, Depreciation::disposal(asset, calendar));
+        if (disposal && disposal->year == year) {
             if (disposal->shortTermCents >= 0)
                 shortTermGains.add(disposal->shortTermCents);
             else

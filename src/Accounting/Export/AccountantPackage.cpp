@@ -208,6 +208,16 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
             euro || !total ? QString() : Registers::csvAmount(*total * sign)}};
 }
 
+namespace {
+
+// An amount that cannot be worked out says so in its cell.
+QString netCell(const MoneyResult& cents)
+{
+    return cents ? Registers::csvAmount(*cents) : message(cents.error());
+}
+
+} // namespace
+
 Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file)
 {
     QString type = QStringLiteral("Dépense");
@@ -219,7 +229,7 @@ Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file
     const auto paid = paidOn(expense);
     return Row{expense.date(), 1, number,
         {type, Registers::csvDate(expense.date(), pieces.calendar), number, expense.supplier(),
-            Registers::csvAmount(expense.amountCents() - expense.vatCents()),
+            netCell(checkedSubtract(expense.amountCents(), expense.vatCents())),
             Registers::csvAmount(expense.vatCents()), Registers::csvAmount(expense.amountCents()),
             paid ? Registers::csvDate(*paid, pieces.calendar) : QStringLiteral("à payer"), file, QString(),
             QString()}};
