@@ -87,6 +87,18 @@ QString BackupError::message() const
             .arg(index + 1)
             .arg(key, formattedEuros(largestAmountCents, locale), percentText(largestRateBP, locale));
     }
+    case recordBeyondComputing: {
+        const QLocale& locale = AppLanguage::current().locale();
+        return L("La valeur « %1 » de l'enregistrement %2 n° %3 dépasse ce que Tavolin sait calculer (un "
+                 "montant de plus de %4 ou un taux de plus de %5) : la sauvegarde n'a pas été faite, car "
+                 "elle ne pourrait pas être restaurée.")
+            .arg(key, entityLabel(array), QString::number(index), formattedEuros(largestAmountCents, locale),
+                percentText(largestRateBP, locale));
+    }
+    case recordsShareId:
+        return L("Les enregistrements %1 n° %2 et n° %3 portent le même identifiant : la sauvegarde n'a pas "
+                 "été faite, car elle ne pourrait pas être restaurée.")
+            .arg(entityLabel(array), QString::number(firstIndex), QString::number(index));
     case safetyCopyFailed:
         return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas "
                  "eu lieu et vos données n'ont pas été touchées.")

@@ -1,7 +1,9 @@
 #include "Data/BackupService.h"
 
+#include "Data/BackupBounds.h"
 #include "Data/BackupReader.h"
 #include "Data/BackupRows.h"
+#include "Data/BackupText.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/SettingKeys.h"
@@ -213,12 +215,24 @@ BackupResult<QByteArray> encodeSnapshot(
     qint64 written = 0;
     for (EntityKind kind : BackupFormat::documentOrder()) {
         writer.beginArray(kind);
+        const int idIndex = BackupFormat::Text::idIndex(kind);
+        BackupBounds::Ids ids;
         for (const Entity* entity : std::as_const(entities[int(kind)])) {
-            writer.add(kind, BackupFormat::record(*entity));
+            BackupRecord record = BackupFormat::record(*entity);
             if (const auto unreadable = UnreadableRecords::first(*entity)) {
                 return std::unexpected(
                     BackupError{BackupError::store, {}, -1, {}, UnreadableRecords::refusal(*unreadable)});
             }
+            // What the restore would refuse is not written.
+            const qint64 pk = entity->persistentID().pk;
+            if (const auto beyond = BackupBounds::firstBeyond(kind, record))
+                return std::unexpected(
+                    BackupBounds::beyondComputing(kind, pk, entity->properties().at(*beyond).name));
+            if (idIndex >= 0 && record.values[idIndex]) {
+                if (const auto first = ids.meet(record.values[idIndex]->value<QUuid>(), pk))
+                    return std::unexpected(BackupBounds::sharedId(kind, *first, pk));
+            }
+            writer.add(kind, std::move(record));
             // Told every 1,024 records: often enough for a bar, rarely enough to cost nothing.
             if (++written % 1024 == 0
                 && !tell(readingShare + (1 - readingShare) * double(written) / double(total)))
