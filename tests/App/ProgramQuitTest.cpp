@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -398,6 +399,60 @@ TEST(ProgramQuit, TheWindowManagersOtherMessagesGoOnToQt)
     EXPECT_FALSE(sheetsCloseTaken);
     EXPECT_FALSE(otherMessageTaken);
     EXPECT_EQ(p.program.ends, 1);
+}
+
+// A chooser of the desktop's own (a portal's) hides when the quit closes it, but its exec returns only
+// once the desktop answers, which it may never do: the sheet it was opened from stays until that code
+// has gone on (closing it before would delete it under that code), and the program still ends.
+TEST(ProgramQuit, TheSheetUnderADesktopsChooserOutlivesTheChoosersCode)
+{
+    for (const auto asker : {ProgramQuit::Asker::user, ProgramQuit::Asker::desktop}) {
+        SCOPED_TRACE(asker == ProgramQuit::Asker::user ? "the main window's close" : "SIGTERM");
+        Program p;
+        QPointer<QDialog> sheet;
+        QEventLoop* desktopAnswers = nullptr;
+        bool codeWentOn = false;
+        bool sheetThen = false;
+        const QList<Step> steps{
+            {"the window active", [&p] { return p.window().isActiveWindow(); },
+                [&] {
+                    // As an expense's sheet, opened from its screen without a loop of its own.
+                    sheet = new QDialog(&p.window());
+                    sheet->setAttribute(Qt::WA_DeleteOnClose);
+                    auto* attach = new QPushButton(QStringLiteral("Joindre…"), sheet);
+                    QObject::connect(attach, &QPushButton::clicked, sheet, [&, guard = sheet] {
+                        auto* chooser = new QDialog(guard);
+                        chooser->setModal(true);
+                        chooser->show();
+                        // What Qt's portal chooser runs until the desktop answers.
+                        QEventLoop loop;
+                        desktopAnswers = &loop;
+                        loop.exec();
+                        desktopAnswers = nullptr;
+                        codeWentOn = true;
+                        sheetThen = !guard.isNull();
+                    });
+                    sheet->open();
+                }},
+            {"the sheet in front", [&] { return sheet && sheetInFront<QDialog>() == sheet; },
+                [&] { sheet->findChild<QPushButton*>()->click(); }},
+            {"the chooser in front",
+                [&] { return desktopAnswers && QApplication::activeModalWidget() != sheet; },
+                [&p, asker] {
+                    if (asker == ProgramQuit::Asker::user)
+                        EXPECT_TRUE(windowManagerSends(p.window()));
+                    else
+                        p.program.app->quit(asker);
+                }},
+        };
+        // The program's end returns every loop, the chooser's too.
+        ASSERT_TRUE(runInTheProgramsLoop(p.program, steps, [&] {
+            if (desktopAnswers) desktopAnswers->exit();
+        }));
+        EXPECT_EQ(p.program.ends, 1);
+        EXPECT_TRUE(codeWentOn);
+        EXPECT_TRUE(sheetThen) << "the sheet was there when the chooser's code went on";
+    }
 }
 
 // An existing client whose name was emptied cannot close: the user's quit stops on its sheet, which
