@@ -27,7 +27,8 @@ bool holds(qint64 largest, qint64 value)
 
 bool holds(const QList<DocumentLine>& lines)
 {
-    return std::all_of(lines.cbegin(), lines.cend(), [](const DocumentLine& line) { return line.isComputable(); });
+    return std::all_of(
+        lines.cbegin(), lines.cend(), [](const DocumentLine& line) { return line.isComputable(); });
 }
 
 std::optional<int> firstBeyond(EntityKind kind, const BackupRecord& record)
@@ -37,7 +38,8 @@ std::optional<int> firstBeyond(EntityKind kind, const BackupRecord& record)
         const std::optional<QVariant>& value = record.values[index];
         if (!value) continue;
         const PropertyDescription& property = properties[index];
-        if (property.type == ValueType::integer && !holds(largest(property), value->toLongLong())) return index;
+        if (property.type == ValueType::integer && !holds(largest(property), value->toLongLong()))
+            return index;
         if (property.type == ValueType::documentLines
             && value->metaType() == QMetaType::fromType<QList<DocumentLine>>()
             && !holds(value->value<QList<DocumentLine>>()))

@@ -40,8 +40,11 @@ const QList<Unrestorable>& unrestorableStores()
 {
     static const QList<Unrestorable> cases{
         {"a payment beyond the largest amount",
-            [](StoreContext& context, const QString&) { context.create<Payment>(Instant::now(), beyondAmount); },
-            "La valeur « amountCents » de l'enregistrement Paiement n° 1 dépasse ce que Tavolin sait calculer"},
+            [](StoreContext& context, const QString&) {
+                context.create<Payment>(Instant::now(), beyondAmount);
+            },
+            "La valeur « amountCents » de l'enregistrement Paiement n° 1 dépasse ce que Tavolin sait "
+            "calculer"},
         {"a rate beyond the largest rate",
             [](StoreContext& context, const QString&) {
                 context.create<Payment>(Instant::now(), 1200)->setVatRateBP(100'001);
@@ -64,7 +67,8 @@ const QList<Unrestorable>& unrestorableStores()
                 tavolin::testing::executeRaw(
                     path, "UPDATE \"Client\" SET id = (SELECT id FROM \"Client\" WHERE pk = 1) WHERE pk = 2");
             },
-            "Les enregistrements Client n° 1 et n° 2 portent le même identifiant : la sauvegarde n'a pas été faite"},
+            "Les enregistrements Client n° 1 et n° 2 portent le même identifiant : la sauvegarde n'a pas été "
+            "faite"},
     };
     return cases;
 }
