@@ -449,11 +449,7 @@ TEST_F(DashboardScreen, ManyOverdueInvoicesShowTheFirstFewAndARowToTheRest)
 // The favourite links are one stop of Tab, the arrows go along them, Return opens the one reached.
 TEST_F(DashboardScreen, FavoriteLinksAreReachedAndOpenedByKeys)
 {
-    QList<QUrl> opened;
-    addressOpener() = [&opened](const QUrl& url) {
-        opened.append(url);
-        return true;
-    };
+    tavolin::testing::RecordingOpener opener;
     addCompany(*context, LegalForm::ei, false);
     fillBusiness(*context);
     DashboardView view(*context, navigation);
@@ -471,8 +467,7 @@ TEST_F(DashboardScreen, FavoriteLinksAreReachedAndOpenedByKeys)
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Impots.gouv"));
     view.grab().save(galleryPath(QStringLiteral("dashboard-fr-link-focused.png")));
     tavolin::testing::pressKey(Qt::Key_Return);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://impots.gouv.fr"))});
-    addressOpener() = [](const QUrl&) { return false; };
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://impots.gouv.fr"))});
 }
 
 TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)
