@@ -67,5 +67,17 @@
             <source>Une imputation se fait d'une facture en euros sur une autre facture en euros.</source>
             <translation>Eine Verrechnung erfolgt von einer Rechnung in Euro auf eine andere Rechnung in Euro.</translation>
         </message>
+        <message>
+            <source>Une imputation en sens inverse, datée d'aujourd'hui, annulera celle-ci sur les deux factures : l'argent du client revient sur la facture qui le détenait.</source>
+            <translation>Eine Verrechnung in umgekehrter Richtung mit dem heutigen Datum hebt diese auf beiden Rechnungen auf: Das Geld des Kunden kehrt zu der Rechnung zurück, die es hielt.</translation>
+        </message>
+        <message>
+            <source>Supprimer cette imputation ?</source>
+            <translation>Diese Verrechnung löschen?</translation>
+        </message>
+        <message>
+            <source>Elle est retirée des deux factures : l'argent du client revient sur celle qui le détenait, l'autre le doit de nouveau.</source>
+            <translation>Sie wird von beiden Rechnungen entfernt: Das Geld des Kunden kehrt zu der Rechnung zurück, die es hielt, und die andere schuldet es wieder.</translation>
+        </message>
     </context>
 </TS>

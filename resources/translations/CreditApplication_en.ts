@@ -67,5 +67,17 @@
             <source>Une imputation se fait d'une facture en euros sur une autre facture en euros.</source>
             <translation>An application goes from an invoice in euros to another invoice in euros.</translation>
         </message>
+        <message>
+            <source>Une imputation en sens inverse, datée d'aujourd'hui, annulera celle-ci sur les deux factures : l'argent du client revient sur la facture qui le détenait.</source>
+            <translation>An application the other way, dated today, will cancel this one on both invoices: the client's money goes back to the invoice that held it.</translation>
+        </message>
+        <message>
+            <source>Supprimer cette imputation ?</source>
+            <translation>Delete this application?</translation>
+        </message>
+        <message>
+            <source>Elle est retirée des deux factures : l'argent du client revient sur celle qui le détenait, l'autre le doit de nouveau.</source>
+            <translation>It is removed from both invoices: the client's money goes back to the one that held it, and the other owes it again.</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,17 @@
             <source>Une imputation se fait d'une facture en euros sur une autre facture en euros.</source>
             <translation>Una imputación se hace de una factura en euros a otra factura en euros.</translation>
         </message>
+        <message>
+            <source>Une imputation en sens inverse, datée d'aujourd'hui, annulera celle-ci sur les deux factures : l'argent du client revient sur la facture qui le détenait.</source>
+            <translation>Una imputación en sentido inverso, con fecha de hoy, anulará esta en ambas facturas: el dinero del cliente vuelve a la factura que lo tenía.</translation>
+        </message>
+        <message>
+            <source>Supprimer cette imputation ?</source>
+            <translation>¿Eliminar esta imputación?</translation>
+        </message>
+        <message>
+            <source>Elle est retirée des deux factures : l'argent du client revient sur celle qui le détenait, l'autre le doit de nouveau.</source>
+            <translation>Se retira de ambas facturas: el dinero del cliente vuelve a la que lo tenía y la otra vuelve a deberlo.</translation>
+        </message>
     </context>
 </TS>
