@@ -7,6 +7,7 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
 #include "Shell/AppLock.h"
@@ -43,6 +44,7 @@ namespace tavolin {
 namespace {
 constexpr int sectionRole = Qt::UserRole + 1;
 constexpr int sidebarIconSize = 18;
+constexpr int headingRoom = 3;
 // A window that is never exposed (started minimised, on another desktop) gets its upkeep all the same.
 constexpr int upkeepWithoutPaintMs = 1000;
 
@@ -88,6 +90,14 @@ QIcon sidebarIcon(const QString& symbol, const QColor& color)
 class SidebarDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A heading keeps a little room above and below its text: it reads apart from the highlighted
+    // section next to it.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return index.data(sectionRole).isValid() ? size : size + QSize(0, 2 * headingRoom);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -350,7 +360,7 @@ void RootView::finishIntro()
 {
     // Seen once is enough: the next launches open on the sections. The intro's screen records it too
     // when the user finishes it there.
-    m_defaults.setValue(QStringLiteral("introSeen"), true);
+    SettingKeys::introSeen.write(m_defaults, true);
     m_navigation.setPresentingIntro(false);
     m_maintenance.introFinished();
 }

@@ -1,5 +1,6 @@
 #include "UI/FormControls.h"
 
+#include "Foundation/Trimming.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/KeyboardAccess.h"
@@ -138,7 +139,7 @@ QString PremiumFieldBox::secondName(const QWidget* field, const QString& caption
 {
     // A second line of the box (an address's) says what it is: its own hint, as it shows it.
     const auto* line = qobject_cast<const QLineEdit*>(field);
-    const QString hint = line ? line->placeholderText().trimmed() : QString();
+    const QString hint = line ? trimmedWhitespace(line->placeholderText()) : QString();
     return hint.isEmpty() || hint == caption ? caption : hint;
 }
 
@@ -361,7 +362,15 @@ void PremiumPicker::refresh()
 
 void PremiumPicker::openMenu()
 {
-    if (isEnabled()) menu()->popup(mapToGlobal(QPoint(0, height())));
+    if (!isEnabled()) return;
+    QMenu* choices = menu();
+    choices->popup(mapToGlobal(QPoint(0, height())));
+    // The choice made is the current entry: Return keeps it, the arrows move from it.
+    for (QAction* action : choices->actions())
+        if (action->isChecked()) {
+            choices->setActiveAction(action);
+            break;
+        }
 }
 
 void PremiumPicker::paintEvent(QPaintEvent*)

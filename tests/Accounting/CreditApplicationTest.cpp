@@ -266,12 +266,14 @@ TEST(CreditApplication, AnApplicationIsDeletedOrReversedWhole)
     // The receipts book says so before it deletes or reverses.
     {
         AppLanguage::Override french(AppLanguage::french);
-        EXPECT_EQ(ReceiptsBook::deletePrompt(*applied.paid).title, QStringLiteral("Supprimer cette imputation ?"));
+        EXPECT_EQ(
+            ReceiptsBook::deletePrompt(*applied.paid).title, QStringLiteral("Supprimer cette imputation ?"));
         for (const Payment* payment : file.document(firstNumber)->payments())
             EXPECT_EQ(ReceiptsBook::deletePrompt(*payment).title,
                 payment == applied.taken ? QStringLiteral("Supprimer cette imputation ?")
                                          : QStringLiteral("Supprimer cet encaissement ?"));
-        EXPECT_TRUE(ReceiptsBook::reverseEntryPrompt(*applied.taken).startsWith(u"Une imputation en sens inverse"));
+        EXPECT_TRUE(
+            ReceiptsBook::reverseEntryPrompt(*applied.taken).startsWith(u"Une imputation en sens inverse"));
     }
     ASSERT_TRUE(ClosureActions::deletePayment(*applied.paid, file.store()));
     file.reopen();

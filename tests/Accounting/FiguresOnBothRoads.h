@@ -35,7 +35,7 @@ inline QList<RealAccountsData> bothRoads(StoreOnFile& file, const Instant& now)
 // The VAT a return of the interval collects, rate by rate, and the interval of a month of 2025.
 inline QList<VATPart> collected(const RealAccountsData& data, const DateInterval& interval)
 {
-    return VATReturn::summary(interval, data).collected;
+    return VATReturn::summary(interval, data).value().collected;
 }
 inline DateInterval month(StoreOnFile& file, int number)
 {

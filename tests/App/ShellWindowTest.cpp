@@ -11,6 +11,7 @@
 #include "Documents/views/DocumentEditor.h"
 #include "Documents/views/DocumentsView.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
 #include "Model/Client.h"
@@ -63,6 +64,8 @@ struct ShellFixture {
         services.lock = std::move(lock);
         services.updates = std::unique_ptr<UpdateBackend>();
         services.introMusic = &music;
+        // A close of the window is the program's quit, which ends no loop of the tests'.
+        services.endProgram = [this] { ++ends; };
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
         app->showMainWindow();
@@ -76,6 +79,7 @@ struct ShellFixture {
     MemoryDefaults defaults = tavolin::testing::returningUser();
     tavolin::testing::SilentMusic music;
     MemoryShellStore* store = nullptr;
+    int ends = 0;
     std::unique_ptr<TavolinApp> app;
 };
 
@@ -634,8 +638,10 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         QApplication::processEvents();
         left = fixture.app->window()->size();
         fixture.app->window()->close();
-        EXPECT_TRUE(fixture.defaults.contains(TavolinApp::frameKey));
-        defaults.setValue(TavolinApp::frameKey, fixture.defaults.value(TavolinApp::frameKey));
+        EXPECT_EQ(fixture.ends, 1) << "the window's close quits";
+        EXPECT_TRUE(fixture.defaults.contains(SettingKeys::mainWindowGeometry));
+        defaults.setValue(
+            SettingKeys::mainWindowGeometry, fixture.defaults.value(SettingKeys::mainWindowGeometry));
     }
     TavolinApp::Services services;
     services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
@@ -662,7 +668,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         quitting->window()->resize(quitAt);
         QApplication::processEvents();
     }
-    EXPECT_TRUE(later.contains(TavolinApp::frameKey));
+    EXPECT_TRUE(later.contains(SettingKeys::mainWindowGeometry));
 }
 
 TEST(ShellWindow, TheIntroIsFinishedOnItsOwnScreen)
@@ -752,10 +758,11 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     EXPECT_EQ(store.company().activityCategoryRaw, QStringLiteral("bicServices"));
 
     // A failed save is shown and leaves the wizard open with nothing marked.
-    store.failSavesWith = QStringLiteral("Le disque est plein.");
+    store.failSavesWith = StoreError::diskFull;
     EXPECT_FALSE(dialog.finish());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.lastSaveError(), QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(
+        dialog.lastSaveError(), QStringLiteral("Le disque est plein ; aucune modification n'a été écrite."));
     EXPECT_FALSE(defaults.contains(QStringLiteral("onboardingDone")));
     for (QWidget* popup : QApplication::topLevelWidgets()) {
         if (popup->inherits("QMessageBox")) popup->close();

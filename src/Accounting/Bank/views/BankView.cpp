@@ -8,6 +8,7 @@
 #include "Accounting/Bank/views/BankMovementList.h"
 #include "Accounting/Closure/ClosureActions.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/BankAccountProfile.h"
@@ -132,6 +133,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
 
     m_content = new QStackedWidget;
     m_list = new BankMovementList(context);
+    m_list->setAccessibleName(L("Banque"));
     m_list->report = [this](const QString& text) { report(text); };
     m_empty = new EmptyStateView(L("Aucun relevé importé"),
         L("Exportez vos opérations en CSV depuis votre banque (Bourso : Mes comptes › Exporter), puis "
@@ -325,7 +327,7 @@ void BankView::finishImport(const BankStatementImport::WrittenImport& written)
 
 void BankView::editProfile(const QString& accountName)
 {
-    const QString name = accountName.trimmed();
+    const QString name = trimmedWhitespace(accountName);
     if (name.isEmpty()) return;
     BankAccountProfile* profile = BankProfiles::profile(name, m_context.fetch<BankAccountProfile>());
     const bool created = !profile;
