@@ -389,8 +389,8 @@ void ReceiptsView::refund(Document& creditNote)
 void ReceiptsView::askDelete(Payment& payment)
 {
     Payment* target = &payment;
-    auto* alert = premiumAlert(this, L("Supprimer cet encaissement ?"),
-        L("Le livre des recettes et le statut de la facture liée seront mis à jour."), L("Supprimer"), true,
+    const ReceiptsBook::DeletePrompt prompt = ReceiptsBook::deletePrompt(payment);
+    auto* alert = premiumAlert(this, prompt.title, prompt.message, L("Supprimer"), true,
         QStringLiteral("trash.fill"), true, [this, target] { deletePayment(*target); });
     connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool shown) {
         if (!shown) alert->deleteLater();

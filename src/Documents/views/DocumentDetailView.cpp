@@ -300,7 +300,7 @@ void DocumentDetailView::rebuildHeader()
     const QString title = DocumentDetail::titleLine(m_document, version);
     const QString subtitle = DocumentDetail::subtitle(m_document);
     const DetailBar::Bar bar = DetailBar::compose(
-        m_document, version, m_shareFile.has_value(), DocumentDetail::refundable(m_document, m_context));
+        m_document, version, m_shareFile.has_value(), DocumentDetail::heldMoney(m_document, m_context));
     const AppLanguage language = printLanguage(m_document);
     if (m_header && bar == m_bar && m_shownStatus == shown && title == m_shownTitle
         && subtitle == m_shownSubtitle && m_shownLanguage == language)
@@ -576,6 +576,8 @@ void DocumentDetailView::trigger(DetailBar::Action action)
         return present(new PaymentSheet(m_document, m_context, this));
     case Action::recordRefund:
         return present(new PaymentSheet(m_document, m_context, this, PaymentEntry::Kind::refund));
+    case Action::applyCredit:
+        return present(new PaymentSheet(m_document, m_context, this, PaymentEntry::Kind::application));
     case Action::correct:
         return m_confirmCorrect->setPresented(true);
     case Action::creditNote:
