@@ -430,10 +430,7 @@ void ReceiptsView::openDocument(const Document& document)
 
 void ReceiptsView::openDocument(DocumentKind kind, const QUuid& id)
 {
-    if (!m_navigation) return;
-    const AppSection section = kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices;
-    if (m_navigation->section() != section) m_navigation->setSection(section);
-    m_navigation->setSelectedDocumentID(id);
+    if (m_navigation) m_navigation->openDocument(kind, id);
 }
 
 } // namespace tavolin

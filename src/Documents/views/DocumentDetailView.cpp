@@ -525,8 +525,11 @@ template <typename T> bool DocumentDetailView::report(const WorkflowResult<T>& r
 void DocumentDetailView::select(const DocumentDetail::Selection& selection)
 {
     if (m_navigation) {
-        if (selection.inInvoices) m_navigation->setSection(AppSection::invoices);
-        m_navigation->setSelectedDocumentID(selection.document);
+        // Shown in another section: the focus follows it there, as it would leave this screen.
+        if (selection.inInvoices)
+            m_navigation->openDocument(DocumentKind::invoice, selection.document);
+        else
+            m_navigation->setSelectedDocumentID(selection.document);
     }
     Q_EMIT selectionRequested(selection.document);
 }
