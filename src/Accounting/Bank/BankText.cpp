@@ -1,7 +1,5 @@
 #include "Accounting/Bank/BankText.h"
 
-#include "Foundation/Trimming.h"
-
 namespace tavolin::BankText {
 
 namespace {
@@ -61,11 +59,6 @@ QString trimmedBlanks(const QString& text)
     while (end > start && isBlank(text[end - 1]))
         --end;
     return start == 0 && end == text.size() ? text : text.mid(start, end - start);
-}
-
-QString trimmedWhitespace(const QString& text)
-{
-    return trimmedWhitespace(text);
 }
 
 } // namespace tavolin::BankText

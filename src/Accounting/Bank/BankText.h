@@ -14,7 +14,5 @@ QString letters(const QString& text);
 QString lettersAndDigits(const QString& text);
 // Spaces and tabs (every Unicode space separator) removed at both ends; line ends stay.
 QString trimmedBlanks(const QString& text);
-// Any white space and line end removed at both ends.
-QString trimmedWhitespace(const QString& text);
 
 } // namespace tavolin::BankText
