@@ -130,8 +130,7 @@ QStringList labels(const QList<OnlineSale>& sales)
 // A store just opened lists its receipts once a worker has read them from the file.
 void waitForTheList(const SalesImportView& view)
 {
-    for (int turn = 0; turn < 400 && view.readingList(); ++turn)
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.readingList(); }, 10000));
     QApplication::processEvents();
 }
 } // namespace
@@ -179,10 +178,14 @@ TEST(SalesImportScreen, TheOnlineReceiptsReadFromTheFileAreTheStoresOwnAndFollow
     Payment* stripe = SalesImportView::onlinePayments(context).first();
     stripe->setLabel(QStringLiteral("Versement Stripe po_1 (corrigé)"));
     payment(context, 10, 1500, "appStore", "appStoreImport", "Ventes App Store — avoir");
-    ASSERT_TRUE(context.save());
-    // Saved, the store's file holds them as they are: the list is read from it again on a worker.
-    QApplication::processEvents();
-    EXPECT_TRUE(view->readingList());
+    {
+        // Saved, the store's file holds them as they are: the list is read from it again on a worker,
+        // which waits here.
+        tavolin::testing::HeldWorkers held;
+        ASSERT_TRUE(context.save());
+        QApplication::processEvents();
+        EXPECT_TRUE(view->readingList());
+    }
     waitForTheList(*view);
     EXPECT_EQ(view->listedRows(), 4);
     EXPECT_EQ(labels(SalesImportView::listedSales(context)),

@@ -13,6 +13,7 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Memo.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
@@ -342,6 +343,9 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     ExportCenter::shared().setPending(std::nullopt);
     ASSERT_TRUE(document);
     EXPECT_EQ(CountText::joined(*document), QStringLiteral("2 clients · 1 mémo"));
+    // The worker that wrote it may still hold its result a moment after handing it over: once it has
+    // ended, nothing holds the file.
+    EXPECT_TRUE(tavolin::testing::workersSettle());
     EXPECT_TRUE(temporary.left().isEmpty()) << "the staged file stayed after its request";
 }
 
