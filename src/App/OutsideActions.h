@@ -48,7 +48,7 @@ private:
     LockGate& m_gate;
     std::function<bool()> m_windowBusy;
     QList<Waiting> m_waiting;
-    QTimer m_lookAgain;
+    QTimer m_lookAgain{this}; // a child, so that what watches the actions sees them look again
 };
 
 // Whether the program has something open that an action must not pull the screens from under: a modal
