@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -219,11 +220,15 @@ TEST_F(DeclarationsScreen, TheCardsBelowTheFirstScreenfulComeWithoutMovingWhatIs
         ASSERT_TRUE(view.cardsWaiting()) << "a store whose cards run past the first screenful";
         const qsizetype madeAtOnce = view.content()->findChildren<DeclarationCard*>().size();
         EXPECT_GT(madeAtOnce, 0);
+        // The screen after every turn of the event loop, until no card waits. A turn ends once there was
+        // something to do (the next card's piece falls due); the tick only keeps a screen that planned
+        // nothing from holding the test for ever.
         QList<QImage> steps;
-        for (int turn = 0; turn < 200 && view.cardsWaiting(); ++turn) {
-            QApplication::processEvents();
+        QTimer tick;
+        tick.start(100);
+        for (int turn = 0; turn < 400 && view.cardsWaiting(); ++turn) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             steps << view.grab().toImage();
-            QTest::qSleep(2);
         }
         ASSERT_FALSE(view.cardsWaiting());
         for (int turn = 0; turn < 3; ++turn)
