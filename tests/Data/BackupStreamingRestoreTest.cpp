@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -309,15 +308,13 @@ TEST(StreamingRestore, RowsWrittenWhileTheFileIsReadKeepTheirOrderAndStopAtAFail
     {
         Recorder recorder;
         std::atomic<bool> released = false;
-        recorder.beforeEach = [&] {
-            while (!released)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        };
+        recorder.beforeEach = [&] { released.wait(false); };
         {
             BackupFormat::QueuedSink queued(recorder);
             for (int number = 0; number < 600; ++number)
                 queued.add(EntityKind::memo, record(number));
             released = true;
+            released.notify_all();
         } // dropped: no finish()
         EXPECT_LT(recorder.taken.size(), 600);
     }

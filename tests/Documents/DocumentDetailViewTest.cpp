@@ -397,8 +397,8 @@ TEST_F(DetailScreen, TheShareCopyIsDrawnAndWrittenByAWorker)
     const int renders = DocumentPDF::renderCount();
     {
         HeldWorkers held;
-        QTest::qWait(1200); // longer than the pause the copy waits for
-        EXPECT_TRUE(view->writesShareFile());
+        // Once the pause after the typing is over, the copy is handed to the workers, which wait.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->writesShareFile(); }, 10000));
         EXPECT_FALSE(view->shareFile());
         EXPECT_EQ(DocumentPDF::renderCount(), renders);
         EXPECT_FALSE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
@@ -550,8 +550,7 @@ TEST_F(DetailScreen, TheFirstFrameOfADraftShowsItsHeaderAndFormWhole)
     view->setTransferBase(base.path());
     view->setLauncher(launcher);
     paneLayout->addWidget(view);
-    for (int turn = 0; turn < 20 && !frame.painted; ++turn)
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.painted; }, 10000));
     qApp->removeEventFilter(&frame);
     ASSERT_TRUE(frame.painted);
     EXPECT_TRUE(frame.squeezed.isEmpty()) << frame.squeezed.join(QStringLiteral(", ")).toStdString();
