@@ -472,14 +472,12 @@ TEST(SearchIndexKeeper, TheLockTurnedOnDuringAPassEmptiesTheIndexWithoutWaitingA
     store.reading.acquire();
     locked = true;
     // Lets the reading through should the window wait for it after all.
-    std::atomic<bool> cleared = false;
+    QSemaphore cleared;
     std::thread release([&] {
-        for (int turn = 0; turn < 200 && !cleared; ++turn)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        if (!cleared) store.through.release();
+        if (!cleared.tryAcquire(1, 5000)) store.through.release();
     });
     keeper.clear();
-    cleared = true;
+    cleared.release();
     release.join();
     EXPECT_FALSE(store.readEnded) << "the window waited for the store's reading";
     EXPECT_FALSE(QFile::exists(path));
