@@ -118,18 +118,33 @@ protected:
         // longer a dialog.
         if (watched != m_sheet || m_fitting) return false;
         // Before QDialog's own show places the sheet, so that it places the fitted size.
-        const bool resized = event->type() == QEvent::Resize && m_sheet->isVisible();
-        if (event->type() == QEvent::Show || resized) {
-            m_fitting = true;
-            fitSheetToScreen(*m_sheet, sheetArea(*m_sheet));
-            m_fitting = false;
+        if (event->type() == QEvent::Show) fit();
+        // Once the change that resized it is whole: setFixedHeight() resizes the sheet to its new
+        // minimum before it sets the maximum, when the sheet is neither fixed nor free.
+        if (event->type() == QEvent::Resize && m_sheet->isVisible() && !m_fitPending) {
+            m_fitPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_fitPending = false;
+                    if (m_sheet->isVisible()) fit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void fit()
+    {
+        m_fitting = true;
+        fitSheetToScreen(*m_sheet, sheetArea(*m_sheet));
+        m_fitting = false;
+    }
+
     QDialog* const m_sheet; // the keeper's parent, which outlives it
     bool m_fitting = false;
+    bool m_fitPending = false;
 };
 
 } // namespace
