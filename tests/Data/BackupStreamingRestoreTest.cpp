@@ -126,11 +126,13 @@ BackupResult<BackupDocument> readInPieces(QByteArrayView text, qsizetype size)
     return read;
 }
 
-// Every row a query gives as the file holds it: each column's type and bytes (blobs in hex).
+// Every row a query gives as the file holds it: each column's type and bytes (blobs in hex). As another
+// program reads, it waits for a lock the program's own threads hold a moment (the restored log flushed).
 QStringList rawRows(const QString& path, const QByteArray& sql)
 {
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(database, 10000);
     sqlite3_stmt* statement = nullptr;
     QStringList rows;
     if (sqlite3_prepare_v2(database, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)

@@ -309,9 +309,10 @@ TEST_F(FixedAssetScreensTest, TheRegisterQuotesTheExpenseSheetsSwitchAsItReads)
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&caption](const QString& text) {
             return text.contains(caption) && text.contains(u"500");
         })) << caption.toStdString();
-        if (language != AppLanguage::french)
+        if (language != AppLanguage::french) {
             for (const QString& text : texts)
                 EXPECT_FALSE(text.contains(QStringLiteral("Immobiliser"))) << text.toStdString();
+        }
         delete view;
     }
 }
