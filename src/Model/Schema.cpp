@@ -292,6 +292,8 @@ QList<PropertyDescription> build()
     b.toOne("document", "Document", "payments");
     b.from(7).optionalUuid("brandID");
     b.from(8).optionalInteger("documentCurrencyCents");
+    b.from(18).optionalInteger("vatRateBP");
+    b.optionalInteger("vatCents");
     b.from(1).toMany("bankTransactions", "BankTransaction", "payment");
 
     b.entity("Expense", 1);

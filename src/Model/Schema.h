@@ -91,10 +91,10 @@ Magnitude magnitude(const PropertyDescription& property);
 
 namespace Schema {
 
-constexpr int currentVersion = 17;
+constexpr int currentVersion = 18;
 
-QString versionIdentifier(int version); // "17.0.0"
-// Whether an identifier names a version after the current one ("17.1.0", "18.0.0"); nothing for text
+QString versionIdentifier(int version); // "18.0.0"
+// Whether an identifier names a version after the current one ("18.1.0", "19.0.0"); nothing for text
 // that names no version.
 std::optional<bool> isNewerThanCurrent(const QString& identifier);
 

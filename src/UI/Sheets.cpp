@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -31,6 +32,20 @@ std::optional<QRect>& givenArea()
 }
 constexpr const char* scrollingProperty = "tavolinSheetScrolls";
 constexpr const char* keptProperty = "tavolinSheetKeptOnScreen";
+constexpr const char* quittingProperty = "tavolinSheetClosesForQuit";
+const QString typingRuleName = QStringLiteral("tavolinTypingToDrop");
+
+// What says whether a sheet's close would drop typing, a child of the sheet.
+class TypingRule final : public QObject {
+public:
+    TypingRule(QDialog& sheet, std::function<bool()> holds)
+        : QObject(&sheet)
+        , holds(std::move(holds))
+    {
+        setObjectName(typingRuleName);
+    }
+    const std::function<bool()> holds;
+};
 
 // The room the window frame takes around a sheet: the sheet's own once shown, else its parent's.
 QMargins frameAround(const QDialog& sheet)
@@ -262,6 +277,7 @@ TypingGuard::TypingGuard(QDialog& sheet, std::function<QStringList()> drawn)
     , m_drawn(std::move(drawn))
 {
     sheet.installEventFilter(this);
+    setTypingToDrop(sheet, [this] { return typed(); });
 }
 
 bool TypingGuard::eventFilter(QObject* watched, QEvent* event)
@@ -295,12 +311,43 @@ void askToDropTyping(QDialog& sheet, std::function<void()> close)
 {
     const QString name = QStringLiteral("tavolinDropTyping");
     if (auto* asked = sheet.findChild<PremiumAlertModifier*>(name, Qt::FindDirectChildrenOnly)) delete asked;
+    if (sheet.property(quittingProperty).toBool()) {
+        close();
+        return;
+    }
     PremiumAlertModifier* alert = premiumAlert(&sheet, L("Abandonner la saisie ?"),
         L("Ce que vous avez saisi dans cette fenêtre sera perdu."), L("Abandonner"), true,
         QStringLiteral("exclamationmark.triangle.fill"), true, std::move(close));
     alert->setObjectName(name);
     alert->setCancelTitle(L("Continuer la saisie"));
     alert->setPresented(true);
+}
+
+void setTypingToDrop(QDialog& sheet, std::function<bool()> holds)
+{
+    delete sheet.findChild<QObject*>(typingRuleName, Qt::FindDirectChildrenOnly);
+    new TypingRule(sheet, std::move(holds));
+}
+
+bool holdsTypingToDrop(const QDialog& sheet)
+{
+    const auto* rule = dynamic_cast<const TypingRule*>(
+        sheet.findChild<QObject*>(typingRuleName, Qt::FindDirectChildrenOnly));
+    return rule && rule->holds();
+}
+
+bool closeForQuit(QWidget& window)
+{
+    const QPointer<QWidget> closing(&window);
+    window.setProperty(quittingProperty, true);
+    if (auto* sheet = qobject_cast<QDialog*>(&window))
+        sheet->reject();
+    else
+        window.close();
+    if (!closing) return true;
+    // A sheet kept open goes on asking as before.
+    window.setProperty(quittingProperty, QVariant());
+    return !window.isVisible();
 }
 
 } // namespace tavolin

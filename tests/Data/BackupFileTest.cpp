@@ -34,7 +34,7 @@ TEST(BackupFile, EveryEntityComesBackToTheBitThroughAFileAndARestore)
     const auto document = BackupFormat::decode(*bytes);
     ASSERT_TRUE(document) << document.error().message().toStdString();
     EXPECT_EQ(document->appVersion, QStringLiteral("1.2/3"));
-    EXPECT_EQ(document->schemaVersion, QStringLiteral("17.0.0"));
+    EXPECT_EQ(document->schemaVersion, Schema::versionIdentifier(Schema::currentVersion));
 
     // The target holds data of its own, all of which the restore replaces.
     const QString targetPath = folder.filePath(QStringLiteral("target.store"));

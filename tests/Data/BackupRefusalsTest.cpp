@@ -13,6 +13,7 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Payment.h"
+#include "Model/Schema.h"
 #include "Store/StoreContext.h"
 #include "StoreFile.h"
 #include "TestSupport.h"
@@ -116,7 +117,9 @@ TEST(BackupRefusals, WhatWouldNotRestoreAsItWasMadeIsRefusedWithWhyAndTheStoreSt
                 "à jour d'abord. Rien n'a changé.")},
         {"a newer release's file with a key of its own",
             [](QJsonObject& root) {
-                root.insert(QStringLiteral("schemaVersion"), QStringLiteral("17.1.0"));
+                // A minor version after this release's own.
+                root.insert(
+                    QStringLiteral("schemaVersion"), QStringLiteral("%1.1.0").arg(Schema::currentVersion));
                 withUnknownKey(root);
             },
             QStringLiteral(
