@@ -306,15 +306,19 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     EXPECT_FALSE(save.progressBar()->isVisibleTo(&save));
     EXPECT_FALSE(save.cancelButton()->isVisibleTo(&save));
 
-    // A cancel before the worker's result is handed over leaves nothing to write.
+    // A cancel before the worker's result is handed over leaves nothing to write. The workers are held
+    // meanwhile: on a busy machine the backup could otherwise be over before the click.
     QSignalSpy cancelled(&save, &BackupSaveSheet::cancelled);
-    save.saveButton()->click();
-    EXPECT_TRUE(save.isWorking());
-    EXPECT_TRUE(save.progressBar()->isVisibleTo(&save));
-    EXPECT_FALSE(save.saveButton()->isVisibleTo(&save));
-    QCoreApplication::processEvents();
-    save.grab().save(galleryPath(QStringLiteral("backup-save-progress.png")));
-    save.cancelButton()->click();
+    {
+        tavolin::testing::HeldWorkers held;
+        save.saveButton()->click();
+        EXPECT_TRUE(save.isWorking());
+        EXPECT_TRUE(save.progressBar()->isVisibleTo(&save));
+        EXPECT_FALSE(save.saveButton()->isVisibleTo(&save));
+        QCoreApplication::processEvents();
+        save.grab().save(galleryPath(QStringLiteral("backup-save-progress.png")));
+        save.cancelButton()->click();
+    }
     ASSERT_TRUE(cancelled.wait(20'000));
     EXPECT_FALSE(save.isWorking());
     EXPECT_FALSE(ExportCenter::shared().pending());
