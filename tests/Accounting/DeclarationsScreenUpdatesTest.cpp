@@ -9,6 +9,7 @@
 #include "DeclarationsFixture.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/AppLanguage.h"
+#include "Settling.h"
 #include "TestSupport.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
@@ -187,10 +188,14 @@ TEST_F(DeclarationsScreen, AnExportAskedWhileNewerFiguresAreReadHoldsThem)
             if (auto* sheet = qobject_cast<PDFExportSheet*>(top); sheet && sheet->isVisible()) return sheet;
         return static_cast<PDFExportSheet*>(nullptr);
     };
-    recordPayment();
-    view->exportDeclarationsPDF();
-    QApplication::processEvents();
-    EXPECT_EQ(openSheet(), nullptr) << "no PDF of the declarations before the payment";
+    {
+        // The newer figures are read on a worker, held here until the export has been asked for.
+        tavolin::testing::HeldWorkers held;
+        recordPayment();
+        view->exportDeclarationsPDF();
+        QApplication::processEvents();
+        EXPECT_EQ(openSheet(), nullptr) << "no PDF of the declarations before the payment";
+    }
     ASSERT_TRUE(QTest::qWaitFor([&openSheet] { return openSheet() != nullptr; }, 10000));
     EXPECT_TRUE(view->showsFigures());
     EXPECT_EQ(turnoverOf(view->results()), turnoverOf(fromEntities(file).results.value()));
