@@ -542,7 +542,10 @@ class Hands:
 
 
     def click(self, what, timeout=20):
-        """A click at the middle of what shows of the widget."""
+        """A click at the middle of what shows of the widget, placed once the program is at rest: a layout
+        under way would move it from under the pointer."""
+        self.see(what, timeout)
+        self.program.settled(f"the program at rest before the click on {as_target(what)}")
         widget = self.see(what, timeout)
         clip = widget["clip"]
         x, y = clip["x"] + clip["w"] // 2, clip["y"] + clip["h"] // 2
