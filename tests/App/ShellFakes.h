@@ -80,6 +80,10 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+// The numbers an X server gives the window manager's messages and its close, for a program that does
+// not run on one: what its window manager sends is handed to the program's native event filters.
+inline constexpr WindowManagerClose::Atoms windowManagerAtoms{301, 302};
+
 // The program as it starts for a user past the intro, over a store file of its own, with a fake lock, no
 // start-up tasks and no updates.
 struct ProgramOnFile {
@@ -104,6 +108,7 @@ struct ProgramOnFile {
             else
                 QCoreApplication::exit(0);
         };
+        services.windowManagerAtoms = windowManagerAtoms;
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     }
