@@ -50,7 +50,9 @@ void declarationFigures(benchmark::State& state)
             context.fetch<Payment>(), context.fetch<Expense>(), context.fetch<FixedAsset>());
         benchmark::DoNotOptimize(
             VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, year, now, paris));
-        benchmark::DoNotOptimize(Form2035::entries(Form2035::summary(data, year, paris)));
+        const auto summary = Form2035::summary(data, year, paris);
+        if (!summary) std::abort();
+        benchmark::DoNotOptimize(Form2035::entries(*summary));
         benchmark::DoNotOptimize(CashJournal::lines(data, year, paris));
         // The screen reads the receipts' rows through the store's register reader, which keeps them
         // between redraws until a payment or an invoice changes.

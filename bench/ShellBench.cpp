@@ -8,6 +8,7 @@
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Documents/Messaging/ReminderScheduler.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
@@ -232,7 +233,7 @@ static void ActivationWithRemindersAndADueExpense(benchmark::State& state)
 {
     ProgramHome home;
     MemoryDefaults defaults;
-    defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    defaults.setValue(SettingKeys::reminders.key, true);
     const QString path = home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store"));
     std::unique_ptr<TavolinApp> app = startApplication(defaults, path, AppSection::dashboard, true);
     settle(*app);

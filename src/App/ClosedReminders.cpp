@@ -3,6 +3,7 @@
 #include "App/SingleInstance.h"
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "Documents/Messaging/ReminderTimer.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppLock.h"
 #include "Store/StoreContext.h"
@@ -47,7 +48,7 @@ int runClosedReminders(int argc, char** argv)
         return 0;
 
     UserDefaults& defaults = UserDefaults::standard();
-    if (!defaults.boolean(QString::fromLatin1(remindersEnabledKey), false)) {
+    if (!SettingKeys::reminders.read(defaults)) {
         // Switched off while the timer was kept: it goes too.
         ReminderTimer::remove(ReminderTimer::Setup::standard());
         return 0;

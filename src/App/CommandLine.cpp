@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QLocale>
@@ -91,7 +92,7 @@ QString versionLine(const QString& version, const QString& buildNumber)
 AppLanguage language(const UserDefaults& defaults, const QStringList& uiLanguages)
 {
     // The program stores its language at its first start; before that the locale speaks.
-    if (defaults.contains(QStringLiteral("appLanguage"))) return AppLanguage::storedLanguage(defaults);
+    if (defaults.contains(SettingKeys::appLanguage)) return AppLanguage::storedLanguage(defaults);
     return AppLanguage::desktopLanguage(uiLanguages);
 }
 

@@ -1,6 +1,7 @@
 #include "App/LaunchOptions.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Shop/ShopAuthorization.h"
 
 #include <QCommandLineParser>
@@ -184,7 +185,7 @@ std::expected<LaunchOptions, CommandLineError> LaunchOptions::read(const QString
         if (takesArgument(*action)) command.argument = parser.values(optionName).value(occurrence);
         // Nothing to open or search for: the window only comes forward.
         if ((*action == ShortcutAction::openItem || *action == ShortcutAction::search)
-            && command.argument.trimmed().isEmpty())
+            && trimmedWhitespace(command.argument).isEmpty())
             continue;
         options.commands.append(command);
     }

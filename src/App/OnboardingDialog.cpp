@@ -3,6 +3,7 @@
 #include "Accounting/Declarations/views/StatusGuideView.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Parties/views/CityFieldBox.h"
 #include "Settings/views/LegalFormPicker.h"
@@ -495,18 +496,18 @@ void OnboardingDialog::rebuildForm()
 
 bool OnboardingDialog::finish()
 {
-    const std::expected<void, QString> saved = m_store.save();
+    const std::expected<void, StoreError> saved = m_store.save();
     if (!saved) {
         // Nothing is marked: the wizard stays open so that the user can try again or leave.
-        m_lastSaveError = saved.error();
+        m_lastSaveError = message(saved.error());
         auto* alert = new QMessageBox(
-            QMessageBox::Warning, L("Enregistrement impossible"), saved.error(), QMessageBox::Ok, this);
+            QMessageBox::Warning, L("Enregistrement impossible"), m_lastSaveError, QMessageBox::Ok, this);
         alert->setAttribute(Qt::WA_DeleteOnClose);
         alert->open();
         return false;
     }
     m_lastSaveError.clear();
-    m_defaults.setValue(QStringLiteral("onboardingDone"), true);
+    SettingKeys::onboardingDone.write(m_defaults, true);
     accept();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "App/StartupTasks.h"
 #include "Documents/Messaging/ReminderTimer.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 
 namespace tavolin {
@@ -18,7 +19,7 @@ void ReminderPlanning::reschedule()
 {
     rescheduleReminders(m_context, *m_scheduler, m_defaults, m_clock(), Calendar::current(), !m_planned);
     m_planned = true;
-    if (afterPlanning) afterPlanning(m_defaults.boolean(QString::fromLatin1(remindersEnabledKey), false));
+    if (afterPlanning) afterPlanning(SettingKeys::reminders.read(m_defaults));
 }
 
 void installReminderPlanning(StartupTasks& tasks, std::shared_ptr<ReminderPlanning> planning)

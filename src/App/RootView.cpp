@@ -7,6 +7,7 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
 #include "Shell/AppLock.h"
@@ -359,7 +360,7 @@ void RootView::finishIntro()
 {
     // Seen once is enough: the next launches open on the sections. The intro's screen records it too
     // when the user finishes it there.
-    m_defaults.setValue(QStringLiteral("introSeen"), true);
+    SettingKeys::introSeen.write(m_defaults, true);
     m_navigation.setPresentingIntro(false);
     m_maintenance.introFinished();
 }

@@ -3,6 +3,8 @@
 #include "Foundation/JsonText.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/SettingKeys.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Shell/AppNavigation.h"
@@ -447,7 +449,7 @@ namespace SearchIndex {
 
 bool isEnabled(const UserDefaults& defaults)
 {
-    return Preferences::searchIndexOn(defaults);
+    return SettingKeys::searchIndex.read(defaults);
 }
 
 namespace {
@@ -582,7 +584,7 @@ void showSearch(
 {
     // The section first: the list shown takes the search only when it is the section's.
     navigation.setSection(sectionForSearch(search(index, terms), store));
-    navigation.setPendingSearch(terms.simplified());
+    navigation.setPendingSearch(simplifiedWhitespace(terms));
 }
 
 void open(const QString& identifier, AppNavigation& navigation, ShellStore& store)

@@ -5,6 +5,7 @@
 #include "Foundation/DesktopIdentity.h"
 #include "Foundation/FileDefaults.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppLock.h"
 
@@ -157,7 +158,7 @@ void SearchProvider::activate(const QString& identifier)
 void SearchProvider::launchSearch(const QStringList& terms)
 {
     touch();
-    const QString joined = terms.join(u' ').simplified();
+    const QString joined = simplifiedWhitespace(terms.join(u' '));
     if (joined.isEmpty() || m_sources.items().isEmpty()) {
         m_sources.handOver({});
         return;

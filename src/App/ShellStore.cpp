@@ -57,7 +57,7 @@ void MemoryShellStore::setCompany(const CompanyProfile& company)
         Q_EMIT companyChanged();
 }
 
-std::expected<void, QString> MemoryShellStore::save()
+std::expected<void, StoreError> MemoryShellStore::save()
 {
     if (failSavesWith) return std::unexpected(*failSavesWith);
     ++saveCount;

@@ -5,6 +5,7 @@
 #include "Foundation/ActivityCategory.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/LegalForm.h"
+#include "Store/StoreError.h"
 #include "Store/StoreOpenError.h"
 
 #include <QDate>
@@ -90,8 +91,8 @@ public:
     // The first company of the store; a new one with default values is inserted (unsaved) when none.
     virtual CompanyProfile company() = 0;
     virtual void setCompany(const CompanyProfile& company) = 0;
-    // Writes every pending change in one transaction; the French reason when it fails.
-    virtual std::expected<void, QString> save() = 0;
+    // Writes every pending change in one transaction.
+    virtual std::expected<void, StoreError> save() = 0;
     virtual bool hasUnsavedChanges() = 0;
     // Number of documents; a failed count is zero.
     virtual int documentCount() = 0;
@@ -134,7 +135,7 @@ public:
 
     CompanyProfile company() override;
     void setCompany(const CompanyProfile& company) override;
-    std::expected<void, QString> save() override;
+    std::expected<void, StoreError> save() override;
     bool hasUnsavedChanges() override { return companies != savedCompanies; }
     int documentCount() override { return int(documents.size()); }
     bool otherCompanyIsComplete() override;
@@ -147,7 +148,7 @@ public:
     QList<SearchableDocument> documents;
     QList<SearchableClient> clients;
     int saveCount = 0;
-    std::optional<QString> failSavesWith;
+    std::optional<StoreError> failSavesWith;
     QList<CompanyProfile> savedCompanies;
 };
 

@@ -1,5 +1,7 @@
 #include "App/SingleInstance.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,7 +142,7 @@ void SingleInstance::readFrom(QLocalSocket* socket)
 {
     int lines = socket->property("lines").toInt();
     while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine(maximumLineLength + 1).trimmed();
+        const QByteArray line = trimmedAsciiWhitespace(socket->readLine(maximumLineLength + 1));
         if (++lines > maximumLines) {
             socket->abort();
             return;

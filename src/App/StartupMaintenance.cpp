@@ -1,6 +1,7 @@
 #include "App/StartupMaintenance.h"
 
 #include "App/ShellStore.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppNavigation.h"
 
@@ -15,7 +16,6 @@ namespace {
 // "tavolin.upkeep.info=true" in QT_LOGGING_RULES says when each upkeep is over.
 Q_LOGGING_CATEGORY(upkeepLog, "tavolin.upkeep", QtWarningMsg)
 
-const QString onboardingDoneKey = QStringLiteral("onboardingDone");
 const QString oldDiscountWording = QStringLiteral("Pas d'escompte pour paiement anticipé.");
 const QString newDiscountWording = QStringLiteral("Escompte pour paiement anticipé : néant");
 } // namespace
@@ -105,7 +105,7 @@ void StartupMaintenance::ensureCompany()
     }
     // What the upkeep changes is saved at once, not left for a later save that may never come.
     if (!m_store.hasUnsavedChanges()) return;
-    if (const auto saved = m_store.save(); !saved) reportFailure(saved.error());
+    if (const auto saved = m_store.save(); !saved) reportFailure(message(saved.error()));
 }
 
 void StartupMaintenance::copyCompanyForm()
@@ -117,7 +117,7 @@ void StartupMaintenance::copyCompanyForm()
 
 void StartupMaintenance::startOnboardingCheck()
 {
-    if (m_defaults.boolean(onboardingDoneKey)) return;
+    if (SettingKeys::onboardingDone.read(m_defaults)) return;
     if (m_tasks.cloudKitStarted() && !m_tasks.initialImportSettled()) {
         waitForFirstImport(importChecks);
         return;
@@ -153,7 +153,7 @@ void StartupMaintenance::setHeld(bool held)
 
 void StartupMaintenance::decideOnboarding()
 {
-    if (m_defaults.boolean(onboardingDoneKey)) return;
+    if (SettingKeys::onboardingDone.read(m_defaults)) return;
     if (m_held) {
         m_decisionWaits = true;
         return;
@@ -223,7 +223,7 @@ void StartupMaintenance::refreshOnActivation(bool active)
 
 void StartupMaintenance::setOnboardingDone()
 {
-    m_defaults.setValue(onboardingDoneKey, true);
+    SettingKeys::onboardingDone.write(m_defaults, true);
 }
 
 } // namespace tavolin

@@ -45,16 +45,22 @@ std::optional<QString> decodedFrozenName(QByteArrayView snapshot)
     return std::nullopt;
 }
 
+std::unexpected<StoreError> unreadable(const StoreReader& reader)
+{
+    qWarning("search index: the store could not be read: %s", qUtf8Printable(reader.lastError()));
+    return std::unexpected(StoreError::readFailed);
+}
+
 } // namespace
 
 StoreSearchables::StoreSearchables(QString storePath)
     : m_path(std::move(storePath))
 { }
 
-std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& calendar)
+std::expected<SearchableValues, StoreError> StoreSearchables::read(const Calendar& calendar)
 {
     StoreReader reader(m_path);
-    if (!reader.isOpen()) return std::unexpected(reader.lastError());
+    if (!reader.isOpen()) return unreadable(reader);
     // The documents and the clients as of the same save.
     reader.begin();
     SearchableValues values;
@@ -100,7 +106,7 @@ std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& 
             number.has_value(), document.kind, status, documents.integer(5) != 0);
         document.clientName = DocumentFields::clientName(editable, live, frozen);
     }
-    if (documents.failed()) return std::unexpected(reader.lastError());
+    if (documents.failed()) return unreadable(reader);
     // What went from the store goes from the kept values.
     m_totals.removeIf([&](const auto& entry) { return !rows.contains(entry.key()); });
     m_frozenNames.removeIf([&](const auto& entry) { return !rows.contains(entry.key()); });
@@ -109,7 +115,7 @@ std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& 
     while (clients.next())
         values.clients.append(
             {clients.uuid(0), clients.text(1), clients.text(2), clients.text(3), clients.integer(4) != 0});
-    if (clients.failed()) return std::unexpected(reader.lastError());
+    if (clients.failed()) return unreadable(reader);
     return values;
 }
 

@@ -5,6 +5,7 @@
 
 #include "App/ShellStore.h"
 #include "Foundation/Instant.h"
+#include "Store/StoreError.h"
 
 #include <QHash>
 #include <expected>
@@ -16,8 +17,8 @@ public:
     explicit StoreSearchables(QString storePath);
 
     // What the file holds now (its saved state), with the texts in the current language and the days
-    // in the calendar given. One reading at a time.
-    std::expected<SearchableValues, QString> read(const Calendar& calendar);
+    // in the calendar given. One reading at a time. A failed read is logged with SQLite's words.
+    std::expected<SearchableValues, StoreError> read(const Calendar& calendar);
 
     // A value decoded from a stored text, and the hash of that text.
     struct Kept {

@@ -126,11 +126,9 @@ void StoreShellStore::noticeCompanyForm()
     Q_EMIT companyChanged();
 }
 
-std::expected<void, QString> StoreShellStore::save()
+std::expected<void, StoreError> StoreShellStore::save()
 {
-    const std::expected<void, StoreError> saved = m_context->save();
-    if (!saved) return std::unexpected(message(saved.error()));
-    return {};
+    return m_context->save();
 }
 
 bool StoreShellStore::hasUnsavedChanges()
@@ -187,8 +185,6 @@ std::function<std::optional<SearchableValues>()> StoreShellStore::searchableRead
     return [searchables = m_searchables, language = AppLanguage::current(), calendar = Calendar::current()] {
         const AppLanguage::Override bound(language);
         auto values = searchables->read(calendar);
-        if (!values)
-            qWarning("search index: the store could not be read: %s", qUtf8Printable(values.error()));
         return values ? std::optional(std::move(*values)) : std::nullopt;
     };
 }

@@ -31,7 +31,7 @@ public:
 
     CompanyProfile company() override;
     void setCompany(const CompanyProfile& company) override;
-    std::expected<void, QString> save() override;
+    std::expected<void, StoreError> save() override;
     bool hasUnsavedChanges() override;
     int documentCount() override;
     bool otherCompanyIsComplete() override;

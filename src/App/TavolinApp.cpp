@@ -16,6 +16,7 @@
 #include "Data/views/ExportSheets.h"
 #include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroSoundOutput.h"
 #include "Settings/views/PreferencesView.h"
@@ -183,7 +184,8 @@ TavolinApp::~TavolinApp()
 
 void TavolinApp::keepWindowFrame()
 {
-    if (m_window && m_window->isVisible()) m_defaults.setValue(frameKey, m_window->savedFrame());
+    if (m_window && m_window->isVisible())
+        m_defaults.setValue(SettingKeys::mainWindowGeometry, m_window->savedFrame());
 }
 
 bool TavolinApp::upkeepRunning() const
@@ -246,7 +248,7 @@ void TavolinApp::showMainWindow()
         };
         m_window = new MainWindow(buildContent, m_loadFailure.value_or(StoreOpenFailure{}), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
-        m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
+        m_window->restoreFrame(m_defaults.value(SettingKeys::mainWindowGeometry).toByteArray());
         // The window's close is the user's Quit.
         m_window->setCloseQuits([this] { quit(); },
             m_windowManagerAtoms ? m_windowManagerAtoms : WindowManagerClose::ofDisplay());

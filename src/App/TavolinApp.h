@@ -62,9 +62,6 @@ class TavolinApp final : public QObject {
 public:
     using Services = TavolinAppServices;
 
-    // The main window's size and place, as Qt saves them.
-    static inline const QString frameKey = QStringLiteral("mainWindowGeometry");
-
     TavolinApp(
         LaunchOptions options, UserDefaults& defaults, Services services = {}, QObject* parent = nullptr);
     ~TavolinApp() override;

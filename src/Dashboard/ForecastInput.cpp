@@ -7,6 +7,7 @@
 #include "Documents/Lists/ListedDocument.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/Try.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
@@ -65,21 +66,21 @@ Settings stored(const UserDefaults& defaults, int horizonMonths)
 {
     Settings settings;
     settings.horizonMonths = horizonMonths;
-    settings.includeQuotes = defaults.boolean(QString::fromLatin1(includeQuotesKey), true);
+    settings.includeQuotes = SettingKeys::forecastIncludeQuotes.read(defaults);
     bool ok = false;
-    const qint64 balance = defaults.value(QString::fromLatin1(startingBalanceKey)).toLongLong(&ok);
+    const qint64 balance = defaults.value(SettingKeys::forecastStartingBalance).toLongLong(&ok);
     settings.startingBalanceCents = ok ? balance : 0;
     return settings;
 }
 
 void storeIncludeQuotes(UserDefaults& defaults, bool include)
 {
-    defaults.setValue(QString::fromLatin1(includeQuotesKey), include);
+    SettingKeys::forecastIncludeQuotes.write(defaults, include);
 }
 
 void storeStartingBalance(UserDefaults& defaults, qint64 cents)
 {
-    defaults.setValue(QString::fromLatin1(startingBalanceKey), cents);
+    defaults.setValue(SettingKeys::forecastStartingBalance, cents);
 }
 
 std::expected<CashForecast::Recurrence, MoneyError> recurrence(

@@ -20,9 +20,6 @@ class UserDefaults;
 
 namespace ForecastInput {
 
-inline constexpr const char* includeQuotesKey = "forecastIncludeQuotes";
-inline constexpr const char* startingBalanceKey = "forecastStartingBalanceCents";
-
 struct Settings {
     int horizonMonths = 6;
     qint64 startingBalanceCents = 0;

@@ -87,6 +87,18 @@ QString BackupError::message() const
             .arg(index + 1)
             .arg(key, formattedEuros(largestAmountCents, locale), percentText(largestRateBP, locale));
     }
+    case recordBeyondComputing: {
+        const QLocale& locale = AppLanguage::current().locale();
+        return L("La valeur « %1 » de l'enregistrement %2 n° %3 dépasse ce que Tavolin sait calculer (un "
+                 "montant de plus de %4 ou un taux de plus de %5) : la sauvegarde n'a pas été faite, car "
+                 "elle ne pourrait pas être restaurée.")
+            .arg(key, entityLabel(array), QString::number(index), formattedEuros(largestAmountCents, locale),
+                percentText(largestRateBP, locale));
+    }
+    case recordsShareId:
+        return L("Les enregistrements %1 n° %2 et n° %3 portent le même identifiant : la sauvegarde n'a pas "
+                 "été faite, car elle ne pourrait pas être restaurée.")
+            .arg(entityLabel(array), QString::number(firstIndex), QString::number(index));
     case safetyCopyFailed:
         return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas "
                  "eu lieu et vos données n'ont pas été touchées.")
@@ -566,6 +578,8 @@ public:
     {
         m_deflater.device = &output;
         m_deflater.put(header);
+        // allowed(pools): a companion of the writing, which waits for it: on the worker pool both could
+        // wait for a thread none has (Foundation/DecodingPool.h); it inherits the writer's priority
         m_thread = std::thread([this] { run(); });
     }
     ~Compressor()
@@ -775,6 +789,8 @@ public:
         , m_more(more)
         , m_limit(limit)
     {
+        // allowed(pools): a companion of the reading, which waits for it: on the worker pool both could
+        // wait for a thread none has (Foundation/DecodingPool.h); it inherits the reader's priority
         m_thread = std::thread([this] { run(); });
     }
     ~Inflation()

@@ -37,6 +37,10 @@ struct BackupError {
         unknownKey, // a record key that no release up to the file's knows
         duplicateId, // a record whose id an earlier record of its class carries (at `firstIndex`)
         beyondComputing, // an amount or a rate beyond what the program can add up
+        // Refused by the writer, since the restore would refuse the file: `array` is the class's entity
+        // name, `index` the row's pk, `key` the property, `firstIndex` the pk of the row met first.
+        recordBeyondComputing,
+        recordsShareId,
         archive, // the password container refused (detail: its message)
         store, // the store could not be read or written (detail: its message)
         safetyCopyFailed, // the copy before a restore could not be made (detail: why); nothing was restored
@@ -47,7 +51,7 @@ struct BackupError {
     qsizetype index = -1; // the record's position in its array, from 0
     QString key;
     QString detail;
-    qsizetype firstIndex = -1; // duplicateId: the record that carries the id first
+    qsizetype firstIndex = -1; // duplicateId, recordsShareId: the record that carries the id first
 
     QString message() const; // in the current application language
 };

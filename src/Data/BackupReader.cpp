@@ -1,5 +1,6 @@
 #include "Data/BackupReader.h"
 
+#include "Data/BackupBounds.h"
 #include "Data/BackupText.h"
 #include "Foundation/Coding.h"
 #include "Foundation/DocumentLineText.h"
@@ -8,7 +9,6 @@
 #include "Model/Entity.h"
 #include "Store/AttachmentFiles.h"
 
-#include <QHash>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -130,7 +130,7 @@ struct ClassState {
     // The first record holding a key no release up to the file's knows: refused once the header says
     // the file is of this release or an older one, whose every key this release knows.
     std::optional<BackupError> unknownKey;
-    QHash<QUuid, qsizetype> ids; // the position of the record that carries each id
+    BackupBounds::Ids ids; // the position of the record that carries each id
 };
 
 // The record keys of each class as UTF-8, and the types, file-name flags and bounds of their properties.
@@ -167,17 +167,7 @@ const std::array<FieldTable, entityKindCount>& fieldTables()
                 table.keys.push_back(recordKey(EntityKind(kind), index).toUtf8());
                 table.types.push_back(properties[index].type);
                 table.fileNames.push_back(isFileNameKey(EntityKind(kind), properties[index].name));
-                switch (magnitude(properties[index])) {
-                case Magnitude::amountCents:
-                    table.largest.push_back(largestAmountCents);
-                    break;
-                case Magnitude::rateBP:
-                    table.largest.push_back(largestRateBP);
-                    break;
-                case Magnitude::other:
-                    table.largest.push_back(0);
-                    break;
-                }
+                table.largest.push_back(BackupBounds::largest(properties[index]));
             }
             table.idIndex = Text::idIndex(EntityKind(kind));
             const QString entity = Schema::entityName(EntityKind(kind));
@@ -583,13 +573,12 @@ void Reading::readRecord(EntityKind kind, qsizetype at)
     // the first.
     if (table.idIndex >= 0 && record.values[table.idIndex]) {
         const QUuid id = record.values[table.idIndex]->value<QUuid>();
-        if (const auto first = state.ids.constFind(id); first != state.ids.cend()) {
+        if (const auto first = state.ids.meet(id, at)) {
             state.error
                 = BackupError{BackupError::duplicateId, arrayKey(kind), at, recordKey(kind, table.idIndex)};
             state.error->firstIndex = *first;
             return;
         }
-        state.ids.insert(id, at);
     }
     sinkError = sink.add(kind, std::move(record));
     ++document.streamed[int(kind)];
@@ -673,8 +662,7 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         if (!parser.number(contents, integral)) return none;
         const auto value = wholeNumber(contents, integral);
         if (!value) return badValue;
-        if (const qint64 largest = table.largest[index]; largest && (*value > largest || *value < -largest))
-            return beyondComputing;
+        if (!BackupBounds::holds(table.largest[index], *value)) return beyondComputing;
         slot = QVariant::fromValue(*value);
         return none;
     }
@@ -725,9 +713,7 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
             auto lines
                 = sink.takesColumnText() ? DocumentLineText::readAmounts(text) : DocumentLineText::read(text);
             if (!lines) return badValue;
-            if (!std::all_of(lines->cbegin(), lines->cend(),
-                    [](const DocumentLine& line) { return line.isComputable(); }))
-                return beyondComputing;
+            if (!BackupBounds::holds(*lines)) return beyondComputing;
             if (sink.takesColumnText())
                 slot = QVariant::fromValue(StoredCoding{storedCoding(text)});
             else
@@ -791,6 +777,8 @@ struct QueuedSink::State {
         : sink(sink)
         , batches(waitingBatches)
     {
+        // allowed(pools): a companion of the reading, which waits for it: on the worker pool both could
+        // wait for a thread none has (Foundation/DecodingPool.h); it inherits the reader's priority
         thread = std::thread([this] { run(); });
     }
 

@@ -1,7 +1,9 @@
 #include "Data/BackupRows.h"
 
+#include "Data/BackupBounds.h"
 #include "Data/BackupText.h"
 #include "Foundation/Coding.h"
+#include "Foundation/DocumentLineText.h"
 #include "Model/Entity.h"
 #include "Store/StoredRows.h"
 
@@ -95,7 +97,7 @@ public:
     std::optional<BackupResult<QByteArray>> write();
 
 private:
-    enum class Step { done, fallBack, cancelled };
+    enum class Step { done, fallBack, cancelled, refused };
 
     bool tell(double fraction) { return !m_progress || m_progress(fraction); }
     bool readIds(EntityKind kind);
@@ -103,6 +105,8 @@ private:
     // False when the value takes the entity path.
     bool appendValue(QByteArray& out, EntityKind kind, int index, const StoredRows& rows, int column,
         bool& written, bool& largeBytes);
+    // What the restore would refuse of the row's value: its refusal is kept for the backup.
+    bool refuses(EntityKind kind, int index, const StoredRows& rows, int column, BackupBounds::Ids& ids);
 
     StoreReader& m_reader;
     BackupFormat::Writer m_writer;
@@ -113,6 +117,7 @@ private:
     QHash<QByteArray, QByteArray> m_parties;
     qint64 m_total = 0;
     qint64 m_written = 0;
+    std::optional<BackupError> m_refusal;
 };
 
 std::optional<BackupResult<QByteArray>> RowWriter::write()
@@ -139,6 +144,8 @@ std::optional<BackupResult<QByteArray>> RowWriter::write()
             return std::nullopt;
         case Step::cancelled:
             return std::unexpected(BackupError{BackupError::cancelled});
+        case Step::refused:
+            return std::unexpected(*m_refusal);
         }
     }
     if (!tell(1.0)) return std::unexpected(BackupError{BackupError::cancelled});
@@ -186,6 +193,7 @@ RowWriter::Step RowWriter::writeClass(EntityKind kind)
         = QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columns.join(u','), quoted(type.name)).toUtf8();
     StoredRows rows(m_reader, sql.constData());
     if (!rows.valid()) return Step::fallBack;
+    BackupBounds::Ids ids;
     m_writer.beginArray(kind);
     while (rows.next()) {
         QByteArray& out = m_writer.startRecord();
@@ -199,6 +207,7 @@ RowWriter::Step RowWriter::writeClass(EntityKind kind)
             out.append(BackupFormat::Text::keyText(kind, index));
             bool written = false;
             if (!appendValue(out, kind, index, rows, column + 1, written, largeBytes)) return Step::fallBack;
+            if (written && refuses(kind, index, rows, column + 1, ids)) return Step::refused;
             if (written)
                 first = false;
             else
@@ -215,6 +224,35 @@ RowWriter::Step RowWriter::writeClass(EntityKind kind)
     if (rows.failed()) return Step::fallBack;
     m_writer.endArray();
     return tell(m_total ? double(m_written) / double(m_total) : 0) ? Step::done : Step::cancelled;
+}
+
+bool RowWriter::refuses(
+    EntityKind kind, int index, const StoredRows& rows, int column, BackupBounds::Ids& ids)
+{
+    const PropertyDescription& property = entityClass(kind).properties[index];
+    const qint64 pk = rows.integer(0);
+    switch (property.type) {
+    case ValueType::integer:
+        if (BackupBounds::holds(BackupBounds::largest(property), rows.integer(column))) return false;
+        m_refusal = BackupBounds::beyondComputing(kind, pk, property.name);
+        return true;
+    case ValueType::uuid:
+        if (index != BackupFormat::Text::idIndex(kind)) return false;
+        if (const auto first
+            = ids.meet(QUuid::fromString(QLatin1StringView(uuidText(rows.bytes(column)))), pk)) {
+            m_refusal = BackupBounds::sharedId(kind, *first, pk);
+            return true;
+        }
+        return false;
+    case ValueType::documentLines: {
+        const auto lines = DocumentLineText::readAmounts(rows.bytes(column));
+        if (!lines || BackupBounds::holds(*lines)) return false;
+        m_refusal = BackupBounds::beyondComputing(kind, pk, property.name);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool RowWriter::appendValue(QByteArray& out, EntityKind kind, int index, const StoredRows& rows, int column,

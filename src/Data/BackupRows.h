@@ -15,7 +15,8 @@ namespace tavolin::BackupRows {
 // read fails, or a value does not hold its property's type or does not decode. The caller then makes
 // the backup through a context, which refuses such a store with its own words. With an `output`, the
 // file goes there as it is made and no bytes are returned (see BackupFormat::Writer); on nothing, what
-// was written there is to be thrown away.
+// was written there is to be thrown away. A store whose backup the restore would refuse (BackupBounds)
+// gives that refusal.
 std::optional<BackupResult<QByteArray>> encode(const QString& storePath, const QString& appVersion,
     const std::function<bool(double)>& progress, QIODevice* output = nullptr);
 

@@ -1,9 +1,12 @@
 #include "Data/BackupService.h"
 
+#include "Data/BackupBounds.h"
 #include "Data/BackupReader.h"
 #include "Data/BackupRows.h"
+#include "Data/BackupText.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Entity.h"
 #include "Store/RestoredRows.h"
@@ -59,7 +62,7 @@ BackupError storeFailure(StoreError error)
 void tidyAfterRestore(UserDefaults& defaults, bool markOnboardingDone)
 {
     SyncCleanup::forgetSettingsList(defaults);
-    if (markOnboardingDone) defaults.setValue(QStringLiteral("onboardingDone"), true);
+    if (markOnboardingDone) SettingKeys::onboardingDone.write(defaults, true);
 }
 
 // Every row of the store is a restored one: none has a twin that was there before, so the clean-up need
@@ -212,12 +215,24 @@ BackupResult<QByteArray> encodeSnapshot(
     qint64 written = 0;
     for (EntityKind kind : BackupFormat::documentOrder()) {
         writer.beginArray(kind);
+        const int idIndex = BackupFormat::Text::idIndex(kind);
+        BackupBounds::Ids ids;
         for (const Entity* entity : std::as_const(entities[int(kind)])) {
-            writer.add(kind, BackupFormat::record(*entity));
+            BackupRecord record = BackupFormat::record(*entity);
             if (const auto unreadable = UnreadableRecords::first(*entity)) {
                 return std::unexpected(
                     BackupError{BackupError::store, {}, -1, {}, UnreadableRecords::refusal(*unreadable)});
             }
+            // What the restore would refuse is not written.
+            const qint64 pk = entity->persistentID().pk;
+            if (const auto beyond = BackupBounds::firstBeyond(kind, record))
+                return std::unexpected(
+                    BackupBounds::beyondComputing(kind, pk, entity->properties().at(*beyond).name));
+            if (idIndex >= 0 && record.values[idIndex]) {
+                if (const auto first = ids.meet(record.values[idIndex]->value<QUuid>(), pk))
+                    return std::unexpected(BackupBounds::sharedId(kind, *first, pk));
+            }
+            writer.add(kind, std::move(record));
             // Told every 1,024 records: often enough for a bar, rarely enough to cost nothing.
             if (++written % 1024 == 0
                 && !tell(readingShare + (1 - readingShare) * double(written) / double(total)))
@@ -405,6 +420,7 @@ BackupResult<IncomingStore> makeIncoming(
             if (copying.joinable()) copying.join();
         });
         if (!options.copiesFolder.isEmpty()) {
+            // allowed(pools): a companion of the restore, which waits for it (see BackupFile.cpp)
             copying = std::thread([&] {
                 copied = StoreCopies::copyStore(storePath, options.copiesFolder,
                     StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
@@ -425,6 +441,7 @@ BackupResult<IncomingStore> makeIncoming(
     // The copy's check, the longest part of it, waits until the new store is written, where it would
     // share the processor with the writing: the pages are put in place on one thread, and the check
     // runs beside them, the commit waiting for it.
+    // allowed(pools): a companion of the restore, which waits for it (see BackupFile.cpp)
     incoming.safetyCopy = std::async(std::launch::async, [copy = **copied] {
         return StoreCopies::keepChecked(copy);
     }).share();

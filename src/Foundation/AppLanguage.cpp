@@ -1,6 +1,7 @@
 #include "Foundation/AppLanguage.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QLocale>
@@ -9,11 +10,6 @@
 namespace tavolin {
 
 namespace {
-
-const QString appLanguageKey = QStringLiteral("appLanguage");
-const QString defaultDocumentLanguageKey = QStringLiteral("defaultDocumentLanguage");
-const QString appleLanguagesKey = QStringLiteral("AppleLanguages");
-const QString writtenMarkerKey = QStringLiteral("appLanguageAppleLanguagesWritten");
 
 QMutex cacheLock;
 std::optional<AppLanguage> cachedCurrent;
@@ -138,19 +134,19 @@ void AppLanguage::setCurrent(AppLanguage language)
 void AppLanguage::setCurrent(AppLanguage language, UserDefaults& defaults)
 {
     if (defaults.isStandard()) cache(language);
-    defaults.setValue(appLanguageKey, language.rawValue());
+    defaults.setValue(SettingKeys::appLanguage, language.rawValue());
     writeAppleLanguages(language, defaults);
 }
 
 AppLanguage AppLanguage::storedLanguage(const UserDefaults& defaults)
 {
-    return languageOfLocaleCode(defaults.string(appLanguageKey)).value_or(french);
+    return languageOfLocaleCode(defaults.string(SettingKeys::appLanguage)).value_or(french);
 }
 
 void AppLanguage::writeAppleLanguages(AppLanguage language, UserDefaults& defaults)
 {
-    defaults.setValue(appleLanguagesKey, QStringList{language.rawValue()});
-    defaults.setValue(writtenMarkerKey, language.rawValue());
+    defaults.setValue(SettingKeys::appleLanguages, QStringList{language.rawValue()});
+    defaults.setValue(SettingKeys::appleLanguagesWritten, language.rawValue());
 }
 
 AppLanguage AppLanguage::desktopLanguage(const QStringList& desktopLanguages)
@@ -172,19 +168,19 @@ AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<Q
     if (bundleIdentifier) {
         if (const auto domain = defaults.persistentDomain(*bundleIdentifier)) {
             // The settings file gives a list of one back as its only text.
-            const QVariant list = domain->value(appleLanguagesKey);
+            const QVariant list = domain->value(SettingKeys::appleLanguages);
             if ((list.typeId() == QMetaType::QStringList || list.typeId() == QMetaType::QString)
                 && !list.toStringList().isEmpty() && !list.toStringList().first().isEmpty())
                 perApplicationEntry = list.toStringList().first();
         }
     }
     std::optional<QString> marker;
-    if (defaults.value(writtenMarkerKey).typeId() == QMetaType::QString)
-        marker = defaults.string(writtenMarkerKey);
+    if (defaults.value(SettingKeys::appleLanguagesWritten).typeId() == QMetaType::QString)
+        marker = defaults.string(SettingKeys::appleLanguagesWritten);
     const AppLanguage stored = storedLanguage(defaults);
 
     // A first start, with nothing stored, speaks the desktop's language from its first screen.
-    const bool firstStart = !perApplicationEntry && !marker && !defaults.contains(appLanguageKey);
+    const bool firstStart = !perApplicationEntry && !marker && !defaults.contains(SettingKeys::appLanguage);
 
     AppLanguage chosen = stored;
     if (perApplicationEntry && (!marker || *marker != *perApplicationEntry))
@@ -194,8 +190,9 @@ AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<Q
     else if ((marker || firstStart) && preferred)
         chosen = *preferred;
 
-    if (!defaults.contains(appLanguageKey) || defaults.string(appLanguageKey) != chosen.rawValue())
-        defaults.setValue(appLanguageKey, chosen.rawValue());
+    if (!defaults.contains(SettingKeys::appLanguage)
+        || defaults.string(SettingKeys::appLanguage) != chosen.rawValue())
+        defaults.setValue(SettingKeys::appLanguage, chosen.rawValue());
     const bool alreadyWritten = perApplicationEntry && *perApplicationEntry == chosen.rawValue() && marker
         && *marker == chosen.rawValue();
     if (!alreadyWritten) writeAppleLanguages(chosen, defaults);
@@ -205,12 +202,12 @@ AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<Q
 
 AppLanguage AppLanguage::defaultDocumentLanguage(const UserDefaults& defaults)
 {
-    return languageOfLocaleCode(defaults.string(defaultDocumentLanguageKey)).value_or(french);
+    return languageOfLocaleCode(defaults.string(SettingKeys::defaultDocumentLanguage)).value_or(french);
 }
 
 void AppLanguage::setDefaultDocumentLanguage(AppLanguage language, UserDefaults& defaults)
 {
-    defaults.setValue(defaultDocumentLanguageKey, language.rawValue());
+    defaults.setValue(SettingKeys::defaultDocumentLanguage, language.rawValue());
 }
 
 std::optional<AppLanguage> AppLanguage::launchLanguage()

@@ -58,7 +58,7 @@ QString supplierKey(const QString& supplier)
 
 QString pieceRef(const QString& reference, const Instant& date, const QUuid& id, const Calendar& calendar)
 {
-    const QString trimmed = reference.trimmed();
+    const QString trimmed = trimmedWhitespace(reference);
     if (!trimmed.isEmpty()) return trimmed;
     const QDate day = calendar.day(date);
     return QStringLiteral("D%1-%2").arg(QString::asprintf("%04d%02d%02d", day.year(), day.month(), day.day()),
@@ -119,7 +119,7 @@ QHash<QUuid, Piece> matchReversals(const QList<Piece>& pieces)
 
 QString cancellationLabel(const QString& label, const QString& fallback)
 {
-    const QString trimmed = label.trimmed();
+    const QString trimmed = trimmedWhitespace(label);
     return QStringLiteral("Annulation : ") + (trimmed.isEmpty() ? fallback : trimmed);
 }
 

@@ -1,5 +1,7 @@
 #include "Foundation/Countries.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QCollator>
 #include <QHash>
 #include <algorithm>
@@ -149,7 +151,7 @@ const Country* countryWithCode(const QString& code)
 
 std::optional<QString> countryCode(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedWhitespace(text);
     if (trimmed.size() == 2 && countryWithCode(trimmed.toUpper())) return trimmed.toUpper();
     const QString found = lookup().value(folded(trimmed));
     if (found.isEmpty()) return std::nullopt;

@@ -138,6 +138,7 @@ std::expected<DeclarationResult, MoneyError> DeclarationResult::compute(const De
         }
         TRY_CHECK(accumulate(result.trainingCents, perTenThousand(net, rates.trainingBP(profile.category))));
     }
+    TRY_CHECK(result.contributionsCents());
     if (slot.isFirst) {
         const QList<DeclarationSlot> parts = slot.periodParts(profile.period, calendar);
         if (parts.size() >= 2) {

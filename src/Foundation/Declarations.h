@@ -4,6 +4,7 @@
 
 #include "Foundation/ActivityCategory.h"
 #include "Foundation/Instant.h"
+#include "Foundation/Money.h"
 #include "Foundation/PaymentMethod.h"
 #include "Foundation/ReceiptEntry.h"
 
@@ -55,6 +56,8 @@ struct DeclarationResult {
     QList<DeclarationResult> parts; // per calendar period, for a first slot only
 
     bool operator==(const DeclarationResult&) const = default;
+    // The social contributions and the training levy together; a computed result's always add up.
+    MoneyResult contributionsCents() const { return checkedAdd(socialCents, trainingCents); }
 
     // Each receipt is rounded on its own at the rates in force on its date, then summed; an overflow
     // is the error, never a wrapped figure.

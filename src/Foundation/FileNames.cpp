@@ -1,5 +1,7 @@
 #include "Foundation/FileNames.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QTextBoundaryFinder>
 #include <string_view>
 
@@ -56,7 +58,7 @@ QString cleaned(const QString& text)
 // Windows refuses these as the part before the first dot, whatever the case and extension.
 bool isReserved(const QString& stem)
 {
-    const QString base = stem.section(u'.', 0, 0).trimmed().toUpper();
+    const QString base = trimmedWhitespace(stem.section(u'.', 0, 0)).toUpper();
     if (base == u"CON" || base == u"PRN" || base == u"AUX" || base == u"NUL") return true;
     return base.size() == 4 && (base.startsWith(u"COM") || base.startsWith(u"LPT")) && base[3] >= u'1'
         && base[3] <= u'9';

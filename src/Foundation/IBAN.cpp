@@ -1,5 +1,7 @@
 #include "Foundation/IBAN.h"
 
+#include "Foundation/Trimming.h"
+
 namespace tavolin::IBAN {
 
 namespace {
@@ -56,7 +58,7 @@ QString grouped(const QString& text)
     const QString iban = normalized(text);
     const bool shaped = iban.size() >= shortest && iban.size() <= longest && isAsciiLetter(iban[0])
         && isAsciiLetter(iban[1]) && isAsciiDigit(iban[2]) && isAsciiDigit(iban[3]);
-    if (!shaped) return text.trimmed();
+    if (!shaped) return trimmedWhitespace(text);
     QString result;
     result.reserve(iban.size() + iban.size() / 4);
     for (qsizetype i = 0; i < iban.size(); i += 4) {

@@ -39,6 +39,38 @@ MoneyResult checkedMultiply(qint64 a, qint64 b)
     return result;
 }
 
+CheckedSum& CheckedSum::add(qint64 cents)
+{
+    m_overflow = m_overflow || __builtin_add_overflow(m_total, cents, &m_total);
+    return *this;
+}
+
+CheckedSum& CheckedSum::add(const MoneyResult& cents)
+{
+    if (!cents) m_overflow = true;
+    return m_overflow ? *this : add(*cents);
+}
+
+CheckedSum& CheckedSum::subtract(qint64 cents)
+{
+    m_overflow = m_overflow || __builtin_sub_overflow(m_total, cents, &m_total);
+    return *this;
+}
+
+MoneyResult CheckedSum::result() const
+{
+    if (m_overflow) return std::unexpected(MoneyError::overflow);
+    return m_total;
+}
+
+MoneyResult checkedSum(std::initializer_list<qint64> amounts)
+{
+    CheckedSum sum;
+    for (const qint64 cents : amounts)
+        sum.add(cents);
+    return sum.result();
+}
+
 MoneyResult roundedDivision(qint64 dividend, qint64 divisor)
 {
     Q_ASSERT(divisor > 0);

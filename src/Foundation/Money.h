@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <expected>
+#include <initializer_list>
 #include <optional>
 
 namespace tavolin {
@@ -17,6 +18,26 @@ using MoneyResult = std::expected<qint64, MoneyError>;
 MoneyResult checkedAdd(qint64 a, qint64 b);
 MoneyResult checkedSubtract(qint64 a, qint64 b);
 MoneyResult checkedMultiply(qint64 a, qint64 b);
+
+// A sum of amounts that keeps its overflow: added to in a loop, read once at the end. Once an addition
+// overflows (or an amount added is itself an error) the sum stays an error whatever follows.
+class CheckedSum {
+public:
+    CheckedSum() = default;
+    explicit CheckedSum(qint64 start)
+        : m_total(start)
+    { }
+    CheckedSum& add(qint64 cents);
+    CheckedSum& add(const MoneyResult& cents);
+    CheckedSum& subtract(qint64 cents);
+    MoneyResult result() const;
+
+private:
+    qint64 m_total = 0;
+    bool m_overflow = false;
+};
+// The sum of the amounts, checked: `checkedSum({a, b, c})`.
+MoneyResult checkedSum(std::initializer_list<qint64> amounts);
 
 // The quotient rounded half away from zero. The divisor must be positive.
 MoneyResult roundedDivision(qint64 dividend, qint64 divisor);

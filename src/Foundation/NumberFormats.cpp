@@ -1,5 +1,7 @@
 #include "Foundation/NumberFormats.h"
 
+#include "Foundation/Trimming.h"
+
 #include <map>
 #include <memory>
 #include <tuple>
@@ -68,7 +70,7 @@ void applyStyle(UNumberFormat* format, DecimalStyle style)
 
 std::u16string currencyCodeUtf16(const QString& code)
 {
-    const QString upper = code.trimmed().toUpper();
+    const QString upper = trimmedWhitespace(code).toUpper();
     return std::u16string(reinterpret_cast<const char16_t*>(upper.utf16()), upper.size());
 }
 

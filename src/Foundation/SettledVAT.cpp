@@ -43,8 +43,8 @@ struct Pool {
         Shares shares;
         for (const VATPart& part : piece.parts) {
             auto& [base, vat] = shares[part.rateBP];
-            base += part.baseCents;
-            vat += part.vatCents;
+            base += part.baseCents; // allowed(money): the shares are Wide, 128 bits
+            vat += part.vatCents; // allowed(money): the shares are Wide, 128 bits
         }
         add(shares, piece.totalCents, sign);
     }

@@ -27,4 +27,26 @@ QString trimmedBlanks(const QString& text)
     return trimmedWhere(text, [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
 }
 
+// Qt's own trims are these white spaces exactly; every other file goes through these four, so that what
+// they remove is decided here.
+QString trimmedWhitespace(const QString& text)
+{
+    return text.trimmed();
+}
+
+QString simplifiedWhitespace(const QString& text)
+{
+    return text.simplified();
+}
+
+QByteArray trimmedAsciiWhitespace(const QByteArray& bytes)
+{
+    return bytes.trimmed();
+}
+
+QByteArray simplifiedAsciiWhitespace(const QByteArray& bytes)
+{
+    return bytes.simplified();
+}
+
 } // namespace tavolin

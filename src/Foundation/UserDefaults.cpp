@@ -1,6 +1,7 @@
 #include "Foundation/UserDefaults.h"
 
 #include "Foundation/FileDefaults.h"
+#include "Foundation/Trimming.h"
 
 #include <QSettings>
 
@@ -18,7 +19,7 @@ bool UserDefaults::boolean(const QString& key, bool fallback) const
     if (stored.typeId() == QMetaType::Bool) return stored.toBool();
     // The settings file holds a Boolean as this text, and gives it back as text at the next start.
     if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray) {
-        const QString text = stored.toString().trimmed();
+        const QString text = trimmedWhitespace(stored.toString());
         if (text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0) return true;
         if (text.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0) return false;
     }

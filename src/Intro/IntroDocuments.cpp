@@ -19,7 +19,7 @@ qint64 introInvoiceTotalCents()
 {
     qint64 total = 0;
     for (const IntroInvoiceRow& row : introInvoiceRows())
-        total += row.cents;
+        total += row.cents; // allowed(money): the intro's own few fixed figures
     return total;
 }
 

@@ -1,5 +1,6 @@
 #include "Intro/IntroSession.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroCurves.h"
 #include "Intro/IntroMusicPlaying.h"
@@ -96,7 +97,7 @@ void IntroSession::startStepTasks()
 
 void IntroSession::playStepMusic()
 {
-    const bool sounds = m_defaults.boolean(QStringLiteral("introSounds"), true);
+    const bool sounds = SettingKeys::introSounds.read(m_defaults);
     if (!IntroTimeline::shouldPlayMusic(m_settings.reduceMotion, m_settings.arguments, sounds)) return;
     const quint64 generation = m_stepGeneration;
     const IntroStep step = m_step;
@@ -113,7 +114,7 @@ void IntroSession::finish()
     ++m_stepGeneration;
     m_autoAdvance.cancel();
     m_music.fadeOut();
-    m_defaults.setValue(QStringLiteral("introSeen"), true);
+    SettingKeys::introSeen.write(m_defaults, true);
     // The owner may end this session from inside the call: nothing of it is touched afterwards.
     const std::function<void()> onFinish = m_onFinish;
     if (onFinish) onFinish();

@@ -1,6 +1,7 @@
 #include "Model/CompanyRules.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Model/BrandChoice.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -169,7 +170,7 @@ namespace {
 // The company's record as the refusals name it.
 QString recordName(const Company& company)
 {
-    const QString name = company.name().trimmed();
+    const QString name = trimmedWhitespace(company.name());
     const QString record = entityLabel(company.entityName());
     if (name.isEmpty()) return L("%1 n° %2").arg(record, QString::number(company.persistentID().pk));
     return record + u' ' + name;

@@ -2,6 +2,8 @@
 
 #include "Accounting/Declarations/OfficialSites.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/ServiceLink.h"
@@ -71,12 +73,11 @@ QList<Entry> entries(const QString& siren)
 
 std::expected<void, StoreError> seedIfNeeded(StoreContext& context, UserDefaults* defaults)
 {
-    const QString key = QString::fromLatin1(seededKey);
     if (defaults) {
-        if (defaults->boolean(key)) return {};
-        // Set before the store is read: a store restored or synced with links of its own never gets
-        // these, and links the user deleted never come back.
-        defaults->setValue(key, true);
+        if (SettingKeys::defaultLinksSeeded.read(*defaults)) return {};
+        // Set at the first seeding attempt, before the store is read: a store restored or synced with
+        // links of its own never gets these, and links the user deleted never come back.
+        SettingKeys::defaultLinksSeeded.write(*defaults, true);
     }
     if (context.count<ServiceLink>() > 0) return {};
     const QList<Company*> companies = context.fetch<Company>();
@@ -90,7 +91,7 @@ std::expected<void, StoreError> seedIfNeeded(StoreContext& context, UserDefaults
             entry.category, qint64(i), entry.favorite);
     }
     if (auto saved = context.save(); !saved) {
-        if (defaults) defaults->setValue(key, false);
+        if (defaults) SettingKeys::defaultLinksSeeded.write(*defaults, false);
         return std::unexpected(saved.error());
     }
     scope.commit();
@@ -100,7 +101,7 @@ std::expected<void, StoreError> seedIfNeeded(StoreContext& context, UserDefaults
 std::optional<QUrl> normalizedURL(const QString& text)
 {
     // The scheme must be typed as it is written: "HTTPS://" or "Https://" is not taken for a web address.
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedWhitespace(text);
     const qsizetype separator = trimmed.indexOf(QStringLiteral("://"));
     if (separator >= 0) {
         const QStringView scheme = QStringView(trimmed).left(separator);

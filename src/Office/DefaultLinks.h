@@ -28,9 +28,6 @@ struct Entry {
     bool favorite = false;
 };
 
-// Set at the first seeding attempt of an installation; from then on the links are never offered again.
-inline constexpr const char* seededKey = "defaultLinksSeeded";
-
 // The eight links in their order, their headings, descriptions and the directory's title in the current
 // language (they are offered once, at the first start, in its language); with a nine-digit SIREN
 // (digits of any script, other characters ignored) the company directory's link opens the company's

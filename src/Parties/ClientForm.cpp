@@ -2,6 +2,7 @@
 
 #include "Foundation/Countries.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Parties/FormClosing.h"
 
 namespace tavolin::ClientForm {
@@ -38,7 +39,7 @@ QStringList countryChoices()
 
 std::optional<QString> unknownCountryNote(const QString& country)
 {
-    if (country.trimmed().isEmpty() || countryCode(country)) return std::nullopt;
+    if (trimmedWhitespace(country).isEmpty() || countryCode(country)) return std::nullopt;
     return L(
         "Pays non reconnu : choisissez-le dans la liste, il donne le code pays de la facture électronique.");
 }

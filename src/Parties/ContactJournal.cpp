@@ -1,6 +1,7 @@
 #include "Parties/ContactJournal.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Model/Contact.h"
 #include "Model/TaskItem.h"
 #include "Store/StoreContext.h"
@@ -94,7 +95,7 @@ FollowUpTask followUpTask(const QString& displayName, const QString& kindLabel, 
 ContactNote* addNote(
     StoreContext& context, Contact& contact, const QString& text, ContactNoteKind kind, Instant date)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedWhitespace(text);
     if (trimmed.isEmpty()) return nullptr;
     ContactNote* note = context.create<ContactNote>(date, kind, trimmed);
     note->setContact(&contact);

@@ -1,12 +1,14 @@
 #include "Parties/ContactLinks.h"
 
+#include "Foundation/Trimming.h"
+
 #include <algorithm>
 
 namespace tavolin::ContactLinks {
 
 std::optional<QUrl> websiteURL(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedWhitespace(text);
     if (trimmed.isEmpty() || std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isSpace(); }))
         return std::nullopt;
     // Phone and mail addresses are not sites (and would otherwise read as a user name before a host).

@@ -1,5 +1,7 @@
 #include "Parties/LabelList.h"
 
+#include "Foundation/Trimming.h"
+
 namespace tavolin {
 
 namespace {
@@ -12,7 +14,7 @@ bool sameLabel(const QString& a, const QString& b)
 
 bool isNewUniqueLabel(const QString& text, const QStringList& labels)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedWhitespace(text);
     if (trimmed.isEmpty()) return false;
     return std::none_of(
         labels.begin(), labels.end(), [&](const QString& label) { return sameLabel(label, trimmed); });
@@ -22,13 +24,13 @@ QStringList addingLabel(const QString& text, const QStringList& labels)
 {
     if (!isNewUniqueLabel(text, labels)) return labels;
     QStringList result = labels;
-    result.append(text.trimmed());
+    result.append(trimmedWhitespace(text));
     return result;
 }
 
 QStringList replacingLabel(qsizetype index, const QString& text, const QStringList& labels)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedWhitespace(text);
     if (index < 0 || index >= labels.size() || trimmed.isEmpty()) return labels;
     for (qsizetype i = 0; i < labels.size(); ++i) {
         if (i != index && sameLabel(labels[i], trimmed)) return labels;

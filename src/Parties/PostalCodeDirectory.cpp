@@ -1,5 +1,6 @@
 #include "Parties/PostalCodeDirectory.h"
 
+#include "Foundation/Trimming.h"
 #include "Foundation/WorkerPool.h"
 #include "Parties/FormClosing.h"
 
@@ -23,7 +24,7 @@ bool isNewline(char32_t scalar)
 
 QString trimmedOfWhiteSpace(const QString& text)
 {
-    return text.trimmed();
+    return trimmedWhitespace(text);
 }
 
 std::optional<QByteArray> inflateRaw(const QByteArray& compressed)

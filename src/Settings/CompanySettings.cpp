@@ -6,6 +6,7 @@
 #include "Foundation/Money.h"
 #include "Foundation/OperationCategory.h"
 #include "Foundation/Rules.h"
+#include "Foundation/Trimming.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 
@@ -337,7 +338,8 @@ QString fiscalYearNote()
 QString focusTarget(CompanyField field, const QString& addressLine1)
 {
     if (field == CompanyField::address)
-        return addressLine1.trimmed().isEmpty() ? QStringLiteral("addressLine1") : QStringLiteral("city");
+        return trimmedWhitespace(addressLine1).isEmpty() ? QStringLiteral("addressLine1")
+                                                         : QStringLiteral("city");
     return rawValue(field);
 }
 

@@ -1,6 +1,7 @@
 #include "Settings/InstalledPackage.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -60,12 +61,13 @@ std::optional<InstalledPackage> fromAnswers(
     QByteArrayView shown, QByteArrayView files, const QString& program)
 {
     const QList<QByteArray> lines = shown.toByteArray().split('\n');
-    if (lines.size() < 2 || lines[0].trimmed() != "installed" || lines[1].trimmed().isEmpty())
+    if (lines.size() < 2 || trimmedAsciiWhitespace(lines[0]) != "installed"
+        || trimmedAsciiWhitespace(lines[1]).isEmpty())
         return std::nullopt;
     if (!listsProgram(files, program)) return std::nullopt;
-    InstalledPackage package{QString::fromUtf8(lines[1].trimmed()), std::nullopt};
+    InstalledPackage package{QString::fromUtf8(trimmedAsciiWhitespace(lines[1])), std::nullopt};
     bool ok = false;
-    const qint64 written = lines.value(2).trimmed().toLongLong(&ok);
+    const qint64 written = trimmedAsciiWhitespace(lines.value(2)).toLongLong(&ok);
     if (ok && written > 0) package.updatedAt = QDateTime::fromSecsSinceEpoch(written);
     return package;
 }

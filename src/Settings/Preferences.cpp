@@ -1,35 +1,8 @@
 #include "Settings/Preferences.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/UserDefaults.h"
 
 namespace tavolin::Preferences {
-
-namespace {
-
-bool storedBoolean(const UserDefaults& defaults, const char* key, bool fallback)
-{
-    return defaults.boolean(QString::fromLatin1(key), fallback);
-}
-
-} // namespace
-
-bool remindersOn(const UserDefaults& defaults)
-{
-    return storedBoolean(defaults, remindersKey, false);
-}
-bool introSounds(const UserDefaults& defaults)
-{
-    return storedBoolean(defaults, introSoundsKey, true);
-}
-bool bankSiteLogos(const UserDefaults& defaults)
-{
-    return storedBoolean(defaults, bankSiteLogosKey, true);
-}
-bool searchIndexOn(const UserDefaults& defaults)
-{
-    return storedBoolean(defaults, searchIndexKey, true);
-}
 
 // clang-format off
 QString remindersHelp(const std::optional<CompanyRegime>& company)

@@ -1,5 +1,5 @@
-// The application's own preferences, kept per user on this computer: their keys and defaults, and
-// the texts of the preferences screen that follow the company or the lock.
+// The texts of the preferences screen that follow the company or the lock; the preferences' keys and
+// defaults are in Foundation/SettingKeys.h.
 #pragma once
 
 #include "Foundation/ActivityCategory.h"
@@ -10,19 +10,7 @@
 
 namespace tavolin {
 
-class UserDefaults;
-
 namespace Preferences {
-
-inline constexpr const char* remindersKey = "remindersEnabled"; // off when absent
-inline constexpr const char* introSoundsKey = "introSounds"; // on when absent
-inline constexpr const char* bankSiteLogosKey = "bankSiteLogos"; // on when absent
-inline constexpr const char* searchIndexKey = "spotlightEnabled"; // on when absent or not a Boolean
-
-bool remindersOn(const UserDefaults& defaults);
-bool introSounds(const UserDefaults& defaults);
-bool bankSiteLogos(const UserDefaults& defaults);
-bool searchIndexOn(const UserDefaults& defaults);
 
 // The help under the reminders switch: what is planned depends on the declarations the company
 // makes, which follow from its legal form and its activity.

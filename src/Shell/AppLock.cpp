@@ -1,6 +1,7 @@
 #include "Shell/AppLock.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QDBusConnection>
@@ -17,11 +18,6 @@ constexpr qint64 minimumConversationMs = 1500;
 } // namespace
 
 namespace {
-const QString enabledKey = QStringLiteral("appLockEnabled");
-const QString delayKey = QStringLiteral("appLockDelay");
-const QString idleKey = QStringLiteral("appLockIdle");
-const QString hideKey = QStringLiteral("hideInAppSwitcher");
-
 std::optional<qint64> storedInteger(const UserDefaults& defaults, const QString& key)
 {
     const QVariant value = defaults.value(key);
@@ -90,7 +86,7 @@ std::optional<IdleLock> idleLockFromSeconds(qint64 seconds)
 
 bool AppLock::isEnabledIn(const UserDefaults& defaults)
 {
-    return defaults.boolean(enabledKey);
+    return SettingKeys::appLock.read(defaults);
 }
 
 AppLock::AppLock(UserDefaults& defaults, std::unique_ptr<Authenticator> authenticator, QObject* parent)
@@ -99,11 +95,11 @@ AppLock::AppLock(UserDefaults& defaults, std::unique_ptr<Authenticator> authenti
     , m_authenticator(std::move(authenticator))
 {
     m_isEnabled = isEnabledIn(defaults);
-    m_delay
-        = lockDelayFromSeconds(storedInteger(defaults, delayKey).value_or(0)).value_or(LockDelay::immediate);
-    m_idleLimit = idleLockFromSeconds(storedInteger(defaults, idleKey).value_or(900))
+    m_delay = lockDelayFromSeconds(storedInteger(defaults, SettingKeys::appLockDelay).value_or(0))
+                  .value_or(LockDelay::immediate);
+    m_idleLimit = idleLockFromSeconds(storedInteger(defaults, SettingKeys::appLockIdle).value_or(900))
                       .value_or(IdleLock::fifteenMinutes);
-    m_hidesInSwitcher = defaults.boolean(hideKey, true);
+    m_hidesInSwitcher = SettingKeys::hideInAppSwitcher.read(defaults);
     m_isLocked = m_isEnabled;
     m_lastActivity = now();
 }
@@ -260,21 +256,21 @@ void AppLock::setLastError(std::optional<QString> error)
 void AppLock::setDelay(LockDelay delay)
 {
     m_delay = delay;
-    m_defaults.setValue(delayKey, int(delay));
+    m_defaults.setValue(SettingKeys::appLockDelay, int(delay));
     Q_EMIT settingsChanged();
 }
 
 void AppLock::setIdleLimit(IdleLock limit)
 {
     m_idleLimit = limit;
-    m_defaults.setValue(idleKey, int(limit));
+    m_defaults.setValue(SettingKeys::appLockIdle, int(limit));
     Q_EMIT settingsChanged();
 }
 
 void AppLock::setHidesInSwitcher(bool hides)
 {
     m_hidesInSwitcher = hides;
-    m_defaults.setValue(hideKey, hides);
+    SettingKeys::hideInAppSwitcher.write(m_defaults, hides);
     Q_EMIT settingsChanged();
 }
 
@@ -359,7 +355,7 @@ void AppLock::setEnabled(bool enabled, QByteArray& password)
         if (!self) return;
         if (outcome.success) {
             self->m_isEnabled = enabled;
-            self->m_defaults.setValue(enabledKey, enabled);
+            SettingKeys::appLock.write(self->m_defaults, enabled);
             Q_EMIT self->settingsChanged();
         }
         self->m_isAuthenticating = false;

@@ -1,5 +1,6 @@
 #include "Shell/AppNavigation.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 
 namespace tavolin {
@@ -8,7 +9,7 @@ AppNavigation::AppNavigation(
     const QStringList& launchArguments, const UserDefaults& defaults, QObject* parent)
     : QObject(parent)
 {
-    const bool introSeen = defaults.boolean(QStringLiteral("introSeen"));
+    const bool introSeen = SettingKeys::introSeen.read(defaults);
     m_presentingIntro = !launchArguments.contains(QStringLiteral("-initCloudKitSchema")) && !introSeen
         && !launchArguments.contains(QStringLiteral("-demo"));
 }

@@ -172,6 +172,7 @@ void PamSession::start()
         return;
     }
     // A thread of its own: a finger reader may keep the stack waiting far longer than pool work should.
+    // allowed(pools): a conversation may wait on a finger for minutes, holding no worker
     std::thread([shared = m_shared, stack = m_stack, user = m_user] {
         const int status = stack->authenticate(user, *shared);
         shared->post([status](PamSession& session) { session.end(status); });

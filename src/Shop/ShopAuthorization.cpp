@@ -1,6 +1,7 @@
 #include "Shop/ShopAuthorization.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Shop/WooCommerceClient.h"
 
 #include <QJsonArray>
@@ -59,7 +60,7 @@ std::expected<ShopIndex, ShopError> ShopIndex::fromJson(const QByteArray& body)
         if (url.isValid() && url.scheme() == u"https" && !url.host().isEmpty()) index.authorization = url;
     }
     const QJsonValue name = root.value(QStringLiteral("name"));
-    if (name.isString()) index.name = name.toString().trimmed();
+    if (name.isString()) index.name = trimmedWhitespace(name.toString());
     return index;
 }
 
@@ -146,7 +147,7 @@ QString appName(const QString& device, Instant date)
 
 QString deviceLabel()
 {
-    const QString host = QSysInfo::machineHostName().trimmed();
+    const QString host = trimmedWhitespace(QSysInfo::machineHostName());
     return host.isEmpty() ? QSysInfo::prettyProductName() : host;
 }
 

@@ -1,5 +1,6 @@
 #include "Shop/ShopConnection.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Shop/ShopAddress.h"
@@ -61,7 +62,7 @@ std::optional<QUuid> uuidOf(const QJsonValue& value)
 
 QJsonArray storedArray(const UserDefaults& defaults)
 {
-    const QVariant stored = defaults.value(ShopConnection::defaultsKey);
+    const QVariant stored = defaults.value(SettingKeys::shopConnections);
     if (!stored.isValid()) return {};
     const QJsonDocument document = QJsonDocument::fromJson(stored.toByteArray());
     return document.isArray() ? document.array() : QJsonArray();
@@ -128,7 +129,7 @@ void ShopConnection::saveAll(const QList<ShopConnection>& connections, UserDefau
     for (const QJsonValue& entry : storedArray(defaults)) {
         if (!fromJson(entry)) array.append(entry);
     }
-    defaults.setValue(defaultsKey, QJsonDocument(array).toJson(QJsonDocument::Compact));
+    defaults.setValue(SettingKeys::shopConnections, QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 bool ShopConnection::upsert(QList<ShopConnection>& connections, const ShopConnection& connection)

@@ -42,8 +42,6 @@ struct ShopConnection {
     // Needs "id", "name", "address", "stripeSales" and "importFrom"; the others may be missing.
     static std::optional<ShopConnection> fromJson(const QJsonValue& value);
 
-    // The settings key of the list.
-    static inline const QString defaultsKey = QStringLiteral("shopConnections");
     // The stored connections in order. An entry that cannot be read is left out, never the cause of
     // losing the others.
     static QList<ShopConnection> loadAll(const UserDefaults& defaults);

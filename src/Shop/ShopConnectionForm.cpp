@@ -26,7 +26,8 @@ ShopConnectionForm::ShopConnectionForm(
 
 std::optional<ShopCredentials> ShopConnectionForm::typedCredentials() const
 {
-    const ShopCredentials typed{m_key.trimmed(), m_secret.trimmed(), ShopCredentials::Kind::wooCommerceKey};
+    const ShopCredentials typed{
+        trimmedWhitespace(m_key), trimmedWhitespace(m_secret), ShopCredentials::Kind::wooCommerceKey};
     if (!typed.isComplete()) return std::nullopt;
     return typed;
 }

@@ -2,6 +2,8 @@
 // kept in the desktop's secret service, one item per connection, never in the settings.
 #pragma once
 
+#include "Foundation/Trimming.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -24,8 +26,8 @@ struct ShopCredentials {
     bool operator==(const ShopCredentials&) const = default;
     // Key and secret both non-blank once trimmed.
     bool isComplete() const;
-    QString trimmedKey() const { return key.trimmed(); }
-    QString trimmedSecret() const { return secret.trimmed(); }
+    QString trimmedKey() const { return trimmedWhitespace(key); }
+    QString trimmedSecret() const { return trimmedWhitespace(secret); }
 
     // {"key", "secret", "kind"}; a missing or unknown kind reads as a WooCommerce key.
     QByteArray toJson() const;

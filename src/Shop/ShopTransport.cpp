@@ -1,6 +1,7 @@
 #include "Shop/ShopTransport.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -152,7 +153,7 @@ private:
         const int status = statusAttribute.toInt();
         // Read as written: Qt's parsed header drops a relative address ("/wp-json/..."), which
         // stands for the same address on the shop.
-        const QByteArray location = reply->rawHeader("Location").trimmed();
+        const QByteArray location = trimmedAsciiWhitespace(reply->rawHeader("Location"));
         if (status >= 300 && status < 400 && !location.isEmpty()) {
             const QUrl target = reply->url().resolved(QUrl::fromEncoded(location));
             if (!sameOrigin(target, reply->url())) {

@@ -1,5 +1,6 @@
 #include "Shop/WooCommerceClient.h"
 
+#include "Foundation/Trimming.h"
 #include "Shop/ShopImportPlanner.h"
 
 #include <QJsonDocument>
@@ -49,7 +50,7 @@ QString wordPressErrorMessage(const QByteArray& body)
     const QJsonValue message = errorObject(body).value(QStringLiteral("message"));
     if (!message.isString()) return {};
     static const QRegularExpression tags(QStringLiteral("<[^>]+>"));
-    return message.toString().remove(tags).trimmed();
+    return trimmedWhitespace(message.toString().remove(tags));
 }
 
 std::optional<qint64> headerInteger(const QString& text)

@@ -77,6 +77,7 @@ LogFlush::~LogFlush()
 void LogFlush::beginLogOffThread()
 {
     m_logToBegin = false;
+    // allowed(pools): the window's next save waits for the log's writes: they never queue behind the workers
     m_logStart = std::thread([this, path = m_path] {
         if (sqlite3* database = connectionThatRead(path)) {
             startLogAgain(database);
@@ -194,6 +195,7 @@ void LogFlush::flushOffThread()
 {
     if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
     m_flushingOffThread = true;
+    // allowed(pools): the window's next save waits for the log's writes: they never queue behind the workers
     m_offThreadFlush = std::thread([this, path = m_path] {
         if (sqlite3* database = connectionThatRead(path)) {
             // A reader still on the content of before holds back the pages it may need: again a moment

@@ -16,13 +16,13 @@ namespace {
 constexpr int busyTimeoutMilliseconds = 5000;
 constexpr int reportedProblems = 5;
 
-std::expected<void, QString> check(sqlite3* database, const char* pragma)
+std::expected<void, CheckFailure> check(sqlite3* database, const char* pragma)
 {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(database, pragma, -1, &statement, nullptr) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(database));
         sqlite3_finalize(statement);
-        return std::unexpected(reason);
+        return std::unexpected(CheckFailure{CheckFailure::Kind::uncheckable, reason});
     }
     QStringList problems;
     int code;
@@ -34,7 +34,8 @@ std::expected<void, QString> check(sqlite3* database, const char* pragma)
     if (code != SQLITE_DONE) problems.append(QString::fromUtf8(sqlite3_errmsg(database)));
     sqlite3_finalize(statement);
     if (problems.isEmpty()) return {};
-    return std::unexpected(problems.mid(0, reportedProblems).join(u"; "));
+    return std::unexpected(
+        CheckFailure{CheckFailure::Kind::damaged, problems.mid(0, reportedProblems).join(u"; ")});
 }
 
 } // namespace
@@ -75,17 +76,17 @@ int open(const QString& path, int flags, sqlite3** database, const char* vfs)
     return SQLITE_OK;
 }
 
-std::expected<void, QString> quickCheck(sqlite3* database)
+std::expected<void, CheckFailure> quickCheck(sqlite3* database)
 {
     return check(database, "PRAGMA quick_check(100)");
 }
 
-std::expected<void, QString> integrityCheck(sqlite3* database)
+std::expected<void, CheckFailure> integrityCheck(sqlite3* database)
 {
     return check(database, "PRAGMA integrity_check(100)");
 }
 
-std::expected<void, QString> integrityCheck(const QString& path)
+std::expected<void, CheckFailure> integrityCheck(const QString& path)
 {
     sqlite3* database = nullptr;
     const int code
@@ -93,7 +94,7 @@ std::expected<void, QString> integrityCheck(const QString& path)
     if (code != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errstr(code));
         sqlite3_close_v2(database);
-        return std::unexpected(reason);
+        return std::unexpected(CheckFailure{CheckFailure::Kind::uncheckable, reason});
     }
     auto result = integrityCheck(database);
     sqlite3_close_v2(database);

@@ -24,13 +24,20 @@ bool execute(sqlite3* database, const char* sql);
 // The first column of the first row a query gives; nothing when it cannot run or gives no row.
 std::optional<qint64> singleInteger(sqlite3* database, const char* sql);
 
-// The damage SQLite finds in a database, as its first lines; nothing when it finds none.
-// quickCheck reads every page and the table structure (fast); integrityCheck also compares every
-// index with its table.
-std::expected<void, QString> quickCheck(sqlite3* database);
-std::expected<void, QString> integrityCheck(sqlite3* database);
+// What SQLite's check of a database found: it could not be checked (not opened, the check not run),
+// or it is damaged. `report` is SQLite's own words, its first lines, for the log and the folded details.
+struct CheckFailure {
+    enum class Kind { uncheckable, damaged };
+    Kind kind = Kind::damaged;
+    QString report;
+};
+
+// The damage SQLite finds in a database; nothing when it finds none. quickCheck reads every page and
+// the table structure (fast); integrityCheck also compares every index with its table.
+std::expected<void, CheckFailure> quickCheck(sqlite3* database);
+std::expected<void, CheckFailure> integrityCheck(sqlite3* database);
 // The same on a file, opened read-only and read ahead (Store/FileRuns.h).
-std::expected<void, QString> integrityCheck(const QString& path);
+std::expected<void, CheckFailure> integrityCheck(const QString& path);
 
 } // namespace StoreConnection
 

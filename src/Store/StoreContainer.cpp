@@ -1,5 +1,6 @@
 #include "Store/StoreContainer.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Store/PendingStoreCheck.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
@@ -20,9 +21,6 @@
 namespace tavolin {
 
 namespace {
-
-const QString lastOpenedKey = QStringLiteral("lastOpenedSchemaVersion");
-const QString closedStateKey = QStringLiteral("storeClosedState");
 
 // What any write leaves its mark on: the file's identity, size, and modification and change times to
 // the nanosecond (the change time cannot be set back by another program).
@@ -79,7 +77,7 @@ std::optional<QString> damage(const QString& path)
     const auto checked = StoreConnection::quickCheck(database);
     sqlite3_close_v2(database);
     if (checked) return std::nullopt;
-    return checked.error();
+    return checked.error().report;
 }
 
 // The day's copy, made on a thread of its own at a low priority while the window comes up and the
@@ -91,7 +89,9 @@ std::optional<QString> damage(const QString& path)
 QFuture<std::optional<QString>> startDailyCopy(
     const QString& path, const QString& copiesFolder, const QDateTime& now, bool checked)
 {
-    static QThreadPool* const copying = [] {
+    static QThreadPool* const copyingPool = [] {
+        // allowed(pools): the day's copy runs at idle priority, below the workers, and must not hold a
+        // worker from the screens' first reads while the window comes up
         auto* pool = new QThreadPool;
         pool->setMaxThreadCount(1);
         // Idle (SCHED_IDLE on Linux, and the disk's idle class with it): the copy starts with the
@@ -99,7 +99,7 @@ QFuture<std::optional<QString>> startDailyCopy(
         pool->setThreadPriority(QThread::IdlePriority);
         return pool;
     }();
-    return QtConcurrent::run(copying, [path, copiesFolder, now, checked]() -> std::optional<QString> {
+    return QtConcurrent::run(copyingPool, [path, copiesFolder, now, checked]() -> std::optional<QString> {
         const auto copied = StoreCopies::dailyBackup(path, copiesFolder, now);
         if (!copied) qWarning("store: the day's copy failed: %s", qUtf8Printable(message(copied.error())));
         if (checked || copied) return std::nullopt;
@@ -119,7 +119,7 @@ std::optional<bool>& launchSetting()
 
 bool syncEnabledSetting(const UserDefaults& defaults)
 {
-    return defaults.boolean(QStringLiteral("iCloudSyncEnabled"), true);
+    return SettingKeys::sync.read(defaults);
 }
 
 bool syncEnabledAtLaunch(const UserDefaults& defaults)
@@ -171,8 +171,9 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     if (const auto refused = noAccess(path, file.exists()))
         return failed(StoreOpenFailure{StoreOpenError::noAccess, QDir::toNativeSeparators(*refused)});
     // The state this program left the store in when it last closed it cleanly: good for this opening only.
-    const QString closedState = options.defaults ? options.defaults->string(closedStateKey) : QString();
-    if (options.defaults && !closedState.isEmpty()) options.defaults->remove(closedStateKey);
+    const QString closedState
+        = options.defaults ? options.defaults->string(SettingKeys::storeClosedState) : QString();
+    if (options.defaults && !closedState.isEmpty()) options.defaults->remove(SettingKeys::storeClosedState);
     // Taken before the version is read: a read-only connection to the store leaves its log behind.
     const bool untouched = existing && !closedState.isEmpty() && closedState == storeState(path);
     // A new opening of the file: an earlier run's verdict on it is over.
@@ -212,7 +213,8 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
             StoreCopies::dateText(options.now) + StoreCopies::beforeSchemaChangeSuffix());
         if (!copied) return failed(StoreOpenFailure{StoreOpenError::copyFailed, message(copied.error())});
         if (options.defaults)
-            options.defaults->setValue(lastOpenedKey, Schema::versionIdentifier(Schema::currentVersion));
+            options.defaults->setValue(
+                SettingKeys::lastOpenedSchemaVersion, Schema::versionIdentifier(Schema::currentVersion));
     } else if (options.defaults) {
         (void)StoreCopies::backupBeforeSchemaChange(
             *options.defaults, path, options.copiesFolder, options.now);
@@ -263,14 +265,14 @@ StoreContainer::~StoreContainer()
 
 void noteCleanClose(UserDefaults& defaults, const QString& storePath)
 {
-    defaults.setValue(closedStateKey, storeState(storePath));
+    defaults.setValue(SettingKeys::storeClosedState, storeState(storePath));
 }
 
 std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::make()
 {
-    const auto moved
-        = StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder());
-    if (!moved) return std::unexpected(StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()});
+    if (!StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder()))
+        return std::unexpected(StoreOpenFailure{StoreOpenError::cannotMoveOldFolder,
+            QDir::toNativeSeparators(StoreFiles::legacyAppSupportFolder())});
     if (!StoreFiles::makePrivateFolder(StoreFiles::appSupportFolder()))
         return std::unexpected(
             StoreOpenFailure{StoreOpenError::cannotCreateFolder, StoreFiles::appSupportFolder()});

@@ -65,9 +65,9 @@ private:
 // whole file for damage.
 void noteCleanClose(UserDefaults& defaults, const QString& storePath);
 
-// "iCloudSyncEnabled": on unless the setting holds the boolean false.
+// SettingKeys::sync: on unless the setting holds the boolean false.
 bool syncEnabledSetting(const UserDefaults& defaults);
-// "iCloudSyncEnabled" as it stood at its first use in this run, kept for the rest of it: the store
+// The same as it stood at its first use in this run, kept for the rest of it: the store
 // opens with it, and the preferences tell a changed setting takes effect at the next launch.
 bool syncEnabledAtLaunch(const UserDefaults& defaults = UserDefaults::standard());
 // Tests only: the next syncEnabledAtLaunch reads the setting again.

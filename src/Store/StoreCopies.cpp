@@ -1,6 +1,7 @@
 #include "Store/StoreCopies.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/Try.h"
 #include "Model/Schema.h"
 #include "Store/FileRuns.h"
@@ -44,8 +45,6 @@ namespace StoreCopies {
 
 namespace {
 
-const QString lastOpenedKey = QStringLiteral("lastOpenedSchemaVersion");
-
 // The files SQLite keeps beside a store: its log, the log's index, its rollback journal.
 const char* const storeCompanions[] = {"-wal", "-shm", "-journal"};
 
@@ -56,10 +55,10 @@ StoreCopyError copyFailure(int code)
 
 // Only a copy without damage counts as a copy to go back to.
 std::expected<void, StoreCopyError> undamaged(
-    const QString& target, const std::expected<void, QString>& checked)
+    const QString& target, const std::expected<void, StoreConnection::CheckFailure>& checked)
 {
     if (checked) return {};
-    qWarning("store copy: %s is damaged: %s", qUtf8Printable(target), qUtf8Printable(checked.error()));
+    qWarning("store copy: %s is damaged: %s", qUtf8Printable(target), qUtf8Printable(checked.error().report));
     return std::unexpected(StoreCopyError::damaged);
 }
 
@@ -537,7 +536,8 @@ std::expected<QString, StoreCopyError> replaceWith(
 
 bool schemaChangeCopyDue(const UserDefaults& defaults)
 {
-    return defaults.string(lastOpenedKey) != Schema::versionIdentifier(Schema::currentVersion);
+    return defaults.string(SettingKeys::lastOpenedSchemaVersion)
+        != Schema::versionIdentifier(Schema::currentVersion);
 }
 
 bool dailyCopyDue(const QString& copiesFolder, const QDateTime& now)
@@ -558,7 +558,7 @@ std::expected<void, StoreCopyError> backupBeforeSchemaChange(
         const auto copied = backupStore(storePath, copiesFolder, dateText(now) + beforeSchemaChangeSuffix());
         if (!copied) return std::unexpected(copied.error());
     }
-    defaults.setValue(lastOpenedKey, current);
+    defaults.setValue(SettingKeys::lastOpenedSchemaVersion, current);
     return {};
 }
 

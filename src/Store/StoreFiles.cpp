@@ -49,11 +49,10 @@ QString attachmentsFolder()
     return QDir(appSupportFolder()).filePath(QStringLiteral("Justificatifs"));
 }
 
-std::expected<void, QString> moveLegacyFolder(const QString& from, const QString& to)
+bool moveLegacyFolder(const QString& from, const QString& to)
 {
-    if (!QFileInfo(from).isDir() || QFileInfo::exists(to)) return {};
-    if (!QDir().rename(from, to)) return std::unexpected(QDir::toNativeSeparators(from));
-    return {};
+    if (!QFileInfo(from).isDir() || QFileInfo::exists(to)) return true;
+    return QDir().rename(from, to);
 }
 
 bool makePrivateFolder(const QString& path)

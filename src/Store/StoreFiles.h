@@ -18,8 +18,8 @@ QString storePath(); // the store file in the application folder
 QString copiesFolder(); // "Sauvegardes"
 QString attachmentsFolder(); // "Justificatifs"
 
-// Moves `from` to `to` when the first exists and the second does not; the reason on failure.
-std::expected<void, QString> moveLegacyFolder(const QString& from, const QString& to);
+// Moves `from` to `to` when the first exists and the second does not; false when it could not.
+bool moveLegacyFolder(const QString& from, const QString& to);
 
 // Makes the folder (and missing parents) readable by the user alone (0700).
 bool makePrivateFolder(const QString& path);

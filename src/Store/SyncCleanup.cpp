@@ -1,5 +1,6 @@
 #include "Store/SyncCleanup.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Model/Attachment.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
@@ -35,8 +36,6 @@ namespace tavolin {
 namespace SyncCleanup {
 
 namespace {
-
-const QString restoredKey = QStringLiteral("restoredObjectIDs");
 
 bool isRestored(const RestoredRows& restored, const Entity& record)
 {
@@ -257,18 +256,18 @@ QList<PersistentIdentifier> settingsList(const QVariant& stored)
 
 RestoredRows restoredRows(StoreContext& context, UserDefaults& defaults)
 {
-    if (const QVariant stored = defaults.value(restoredKey); stored.isValid()) {
+    if (const QVariant stored = defaults.value(SettingKeys::restoredObjectIDs); stored.isValid()) {
         const RestoredRows moved = RestoredRows::of(settingsList(stored));
         // Out of the settings only once the store holds it; until then it is read from there again.
         if (!context.setRestoredRows(moved)) return moved;
-        defaults.remove(restoredKey);
+        defaults.remove(SettingKeys::restoredObjectIDs);
     }
     return context.restoredRows().value_or(RestoredRows());
 }
 
 void forgetSettingsList(UserDefaults& defaults)
 {
-    if (defaults.contains(restoredKey)) defaults.remove(restoredKey);
+    if (defaults.contains(SettingKeys::restoredObjectIDs)) defaults.remove(SettingKeys::restoredObjectIDs);
 }
 
 bool identificationComplete(const Company& company)

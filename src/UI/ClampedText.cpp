@@ -1,5 +1,6 @@
 #include "UI/ClampedText.h"
 
+#include "Foundation/Trimming.h"
 #include "UI/Palette.h"
 
 #include <QEvent>
@@ -67,8 +68,8 @@ QStringList ClampedText::shownLines(int width) const
     if (m_maxLines > 0 && lines.size() > m_maxLines) {
         // The last line shown says that the text goes on.
         lines.resize(m_maxLines);
-        lines.last()
-            = QFontMetrics(font()).elidedText(lines.last().trimmed() + QChar(0x2026), Qt::ElideRight, width);
+        lines.last() = QFontMetrics(font()).elidedText(
+            trimmedWhitespace(lines.last()) + QChar(0x2026), Qt::ElideRight, width);
     }
     layout.endLayout();
     m_linesWidth = width;

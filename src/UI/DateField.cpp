@@ -2,6 +2,7 @@
 
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "UI/KeyboardAccess.h"
 
 #include <QApplication>
@@ -223,7 +224,7 @@ void DateTyping::finish()
     show(value);
     // The typing ends on the last part: a Tab then leaves the field.
     m_field.setCurrentSectionIndex(m_field.sectionCount() - 1);
-    if (read || typed.trimmed().isEmpty()) {
+    if (read || trimmedWhitespace(typed).isEmpty()) {
         m_refusal.clear();
         return;
     }
@@ -310,17 +311,17 @@ QString DateTyping::refusalText(Refusal refusal, const QString& typed, const QSt
     case Refusal::ambiguous:
         return L("« %1 » est incomplet ou se lit de plusieurs façons : séparez le jour, le mois et l'année "
                  "par « / ». La date reste le %2.")
-            .arg(typed.trimmed(), kept);
+            .arg(trimmedWhitespace(typed), kept);
     case Refusal::notADate:
-        return L("« %1 » n'est pas une date : la date reste le %2.").arg(typed.trimmed(), kept);
+        return L("« %1 » n'est pas une date : la date reste le %2.").arg(trimmedWhitespace(typed), kept);
     case Refusal::skippedTime:
         return L(
             "« %1 » n'existe pas : les horloges sautent cette heure-là au passage à l'heure d'été. La date "
             "reste le %2.")
-            .arg(typed.trimmed(), kept);
+            .arg(trimmedWhitespace(typed), kept);
     case Refusal::outOfRange:
         return L("« %1 » est en dehors des dates permises ici : la date reste le %2.")
-            .arg(typed.trimmed(), kept);
+            .arg(trimmedWhitespace(typed), kept);
     }
     return {};
 }

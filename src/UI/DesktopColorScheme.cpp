@@ -1,5 +1,6 @@
 #include "UI/DesktopColorScheme.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "UI/Palette.h"
 
@@ -22,8 +23,6 @@ const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Setting
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString schemeKey = QStringLiteral("color-scheme");
 const QString gnomeSchema = QStringLiteral("org.gnome.desktop.interface");
-// The preference last seen, in the program's settings.
-const QString rememberedKey = QStringLiteral("desktopColorScheme");
 
 // Ends a process of ours without hearing from it again.
 void stop(QProcess*& process, QObject* listener)
@@ -284,7 +283,7 @@ void followDesktopColorScheme(QApplication& application, DesktopColorScheme& sch
     const QPalette before = QApplication::palette();
     if (before.color(QPalette::Window).lightnessF() < 0.5) return;
     if (const std::optional<DesktopColorScheme::Preference> remembered
-        = DesktopColorScheme::fromRaw(defaults.value(rememberedKey).toString()))
+        = DesktopColorScheme::fromRaw(defaults.value(SettingKeys::desktopColorScheme).toString()))
         scheme.assume(*remembered);
     const auto follow = [before](DesktopColorScheme::Preference preference) {
         QApplication::setPalette(
@@ -293,7 +292,7 @@ void followDesktopColorScheme(QApplication& application, DesktopColorScheme& sch
     QObject::connect(&scheme, &DesktopColorScheme::preferenceChanged, &application,
         [follow, &defaults](DesktopColorScheme::Preference preference) {
             follow(preference);
-            defaults.setValue(rememberedKey, DesktopColorScheme::rawValue(preference));
+            defaults.setValue(SettingKeys::desktopColorScheme, DesktopColorScheme::rawValue(preference));
         });
     if (scheme.preference()) follow(*scheme.preference());
 }

@@ -7,7 +7,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -31,20 +30,15 @@ void openExternally(QWidget* view, const QUrl& url)
     });
 }
 
-AddressOpener& addressOpener()
+void openAddress(QWidget* view, const QUrl& url)
 {
-    // The desktop hands the address to its handler for the scheme; no shell is ever involved.
-    static AddressOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    return opener;
-}
-
-bool openAddress(QWidget* view, const QUrl& url)
-{
-    if (addressOpener()(url)) return true;
-    showFailure(view, L("Le lien n'a pas pu s'ouvrir"),
-        L("Aucune application n'a ouvert %1. Vérifiez qu'un navigateur est installé.")
-            .arg(url.toDisplayString()));
-    return false;
+    QPointer<QWidget> asker(view);
+    DesktopLauncher::shared().openLater(url, [asker, url](bool opened) {
+        if (opened || !asker) return;
+        showFailure(asker, L("Le lien n'a pas pu s'ouvrir"),
+            L("Aucune application n'a ouvert %1. Vérifiez qu'un navigateur est installé.")
+                .arg(url.toDisplayString()));
+    });
 }
 
 void revealInFileManager(QWidget* view, const QString& path)

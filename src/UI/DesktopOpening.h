@@ -2,8 +2,6 @@
 // answer is told over the screen's window instead of being ignored.
 #pragma once
 
-#include <functional>
-
 class QString;
 class QUrl;
 class QWidget;
@@ -14,11 +12,9 @@ namespace tavolin {
 // takes it, an alert over `view`'s window says so.
 void openExternally(QWidget* view, const QUrl& url);
 
-// Hands the address to the user's default application for it (the browser for web addresses); when
-// nothing opens it, the failure is shown over the view. Tests replace the opener.
-using AddressOpener = std::function<bool(const QUrl&)>;
-AddressOpener& addressOpener();
-bool openAddress(QWidget* view, const QUrl& url);
+// Hands the address to the user's default application for it (the browser for web addresses) without
+// waiting; when nothing opens it, an alert over `view`'s window says so and asks for a browser.
+void openAddress(QWidget* view, const QUrl& url);
 
 // Shows the file or folder selected in its parent folder, through the desktop's file manager
 // (org.freedesktop.FileManager1); where none answers, opens the parent folder instead.

@@ -1,5 +1,6 @@
 #include "UI/FileChoosers.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ QString settingsKey(FileKind kind)
         name = "exports";
         break;
     }
-    return QStringLiteral("lastFolders/") + QLatin1String(name);
+    return SettingKeys::lastFolderGroup + QLatin1StringView(name);
 }
 
 QString startFolder(FileKind kind, const UserDefaults& defaults)

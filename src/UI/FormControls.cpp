@@ -1,5 +1,6 @@
 #include "UI/FormControls.h"
 
+#include "Foundation/Trimming.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/KeyboardAccess.h"
@@ -138,7 +139,7 @@ QString PremiumFieldBox::secondName(const QWidget* field, const QString& caption
 {
     // A second line of the box (an address's) says what it is: its own hint, as it shows it.
     const auto* line = qobject_cast<const QLineEdit*>(field);
-    const QString hint = line ? line->placeholderText().trimmed() : QString();
+    const QString hint = line ? trimmedWhitespace(line->placeholderText()) : QString();
     return hint.isEmpty() || hint == caption ? caption : hint;
 }
 

@@ -1,5 +1,6 @@
 #include "UI/KeyboardAccess.h"
 
+#include "Foundation/Trimming.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Palette.h"
 
@@ -527,8 +528,8 @@ void nameField(QWidget* field, const QString& caption)
     // A mnemonic's mark is no part of the name; a rich caption is read as its text.
     name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     if (Qt::mightBeRichText(name)) name = QTextDocumentFragment::fromHtml(name).toPlainText();
-    if (field->accessibleName().isEmpty() && !name.trimmed().isEmpty())
-        field->setAccessibleName(name.trimmed());
+    if (field->accessibleName().isEmpty() && !trimmedWhitespace(name).isEmpty())
+        field->setAccessibleName(trimmedWhitespace(name));
 }
 
 void describeError(QWidget* field, const QString& error)

@@ -1,5 +1,6 @@
 #include "UI/SymbolIcon.h"
 
+#include "Foundation/Trimming.h"
 #include "UI/Fonts.h"
 #include "UI/SymbolIconEngine.h"
 
@@ -28,7 +29,7 @@ const QHash<QString, QString>& symbolMap()
         QFile file(QStringLiteral(":/icons/symbols.tsv"));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return result;
         while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            const QString line = trimmedWhitespace(QString::fromUtf8(file.readLine()));
             if (line.isEmpty() || line.startsWith(u'#')) continue;
             const QStringList columns = line.split(u'\t');
             if (columns.size() == 2)

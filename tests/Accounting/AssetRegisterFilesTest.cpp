@@ -60,8 +60,9 @@ QList<AssetRegister::Row> register2025()
 TEST(AssetRegisterFiles, TheCSVListsTheYearsAssetsWithTheirRatesSharesAndDisposals)
 {
     AppLanguage::Override english(AppLanguage::english); // the file is French whatever the interface
-    const QStringList lines = plain(QString::fromUtf8(AssetRegister::csv(register2025(), 2025, paris)))
-                                  .split(QStringLiteral("\r\n"));
+    const QStringList lines
+        = plain(QString::fromUtf8(AssetRegister::csv(register2025(), 2025, paris).value()))
+              .split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 8) << qPrintable(lines.join(u'\n')); // header, six assets, the empty end
     EXPECT_EQ(QString(lines[0]).remove(QChar(0xFEFF)),
         QStringLiteral(
@@ -91,7 +92,7 @@ TEST(AssetRegisterFiles, TheCSVListsTheYearsAssetsWithTheirRatesSharesAndDisposa
         EXPECT_EQ(lines[i + 1].split(u';'), expected[i]) << i;
     EXPECT_TRUE(lines[7].isEmpty());
 
-    const QString empty = QString::fromUtf8(AssetRegister::csv({}, 2025, paris));
+    const QString empty = QString::fromUtf8(AssetRegister::csv({}, 2025, paris).value());
     EXPECT_EQ(empty.count(QStringLiteral("\r\n")), 1);
     EXPECT_TRUE(empty.endsWith(QStringLiteral("Plus ou moins-value\r\n")));
 }

@@ -113,8 +113,8 @@ TEST_F(AssetWalkthrough, BoughtDepreciatedClosedAndSold)
         EXPECT_EQ(editing.minimumDisposalDate(), day(2025, 1, 1));
         editing.setDisposed(true, at(2026, 6, 30));
         asset->setDisposalPriceCents(130000);
-        ASSERT_TRUE(editing.disposal());
-        EXPECT_EQ(AssetTexts::disposalSummary(*editing.disposal()),
+        ASSERT_TRUE(editing.disposal().value());
+        EXPECT_EQ(AssetTexts::disposalSummary(*editing.disposal().value()),
             QStringLiteral(
                 "Valeur nette à la cession %1 · plus-value de %2 · dont %3 à court terme et %4 à long terme. "
                 "Répartition et exonérations éventuelles (art. 151 septies du CGI) à vérifier avant la "
@@ -128,7 +128,7 @@ TEST_F(AssetWalkthrough, BoughtDepreciatedClosedAndSold)
     // The register of 2026 lists the sale with the depreciation up to it; 2027 no longer lists the asset.
     const QList<AssetRegister::Row> rows = AssetRegister::rows({asset});
     const QStringList csv
-        = QString::fromUtf8(AssetRegister::csv(rows, 2026, paris)).split(QStringLiteral("\r\n"));
+        = QString::fromUtf8(AssetRegister::csv(rows, 2026, paris).value()).split(QStringLiteral("\r\n"));
     EXPECT_EQ(csv.value(1).replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' '),
         QStringLiteral(
             "Ordinateur portable;Matériel informatique;15/03/2024;15/03/2024;1200,00;36;33,33 %;100 %;"

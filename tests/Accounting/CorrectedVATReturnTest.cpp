@@ -52,7 +52,7 @@ TEST(CorrectedVATReturn, APaymentCarriesTheVATOfWhatItsInvoiceStillOwesAfterItsC
     const DateInterval year = DateInterval::year(2025, file.calendar);
     for (const RealAccountsData& data : bothRoads(file, file.day(2025, 12, 31))) {
         // Once settled, the VAT invoiced less what the credit note took off, rate by rate.
-        EXPECT_EQ(VATReturn::summary(year, data).collected,
+        EXPECT_EQ(VATReturn::summary(year, data).value().collected,
             (QList<VATPart>{{2000, 150000, 30000}, {1000, 40000, 4000}}));
         // The payment made before the credit note keeps what it carried then: its month may be filed.
         ASSERT_EQ(data.receipts.size(), 2);
@@ -90,7 +90,7 @@ TEST(CorrectedVATReturn, AClosedMonthStaysAsFiledWhenALatePieceComes)
     };
     const QList<RealAccountsData> filed = bothRoads(file, file.day(2025, 7, 11));
     ASSERT_EQ(filed.size(), 2);
-    const VATReturn::Summary juneAsFiled = VATReturn::summary(month(6), filed[0]);
+    const VATReturn::Summary juneAsFiled = VATReturn::summary(month(6), filed[0]).value();
     EXPECT_EQ(juneAsFiled.collected, (QList<VATPart>{{2000, 100000, 20000}}));
 
     // Entered after the closure: the receipt of the 29th and a bill of the 20th, with 12,09 of VAT.
@@ -101,8 +101,8 @@ TEST(CorrectedVATReturn, AClosedMonthStaysAsFiledWhenALatePieceComes)
     ASSERT_TRUE(file.store().save());
     file.reopen();
     for (const RealAccountsData& data : bothRoads(file, file.day(2025, 7, 21))) {
-        EXPECT_EQ(VATReturn::summary(month(6), data), juneAsFiled);
-        const VATReturn::Summary july = VATReturn::summary(month(7), data);
+        EXPECT_EQ(VATReturn::summary(month(6), data).value(), juneAsFiled);
+        const VATReturn::Summary july = VATReturn::summary(month(7), data).value();
         EXPECT_EQ(july.collected, (QList<VATPart>{{2000, 5830, 1166}, {550, 1018, 56}}));
         EXPECT_EQ(july.deductibleOtherCents, 1209);
     }

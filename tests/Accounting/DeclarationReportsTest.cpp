@@ -88,7 +88,8 @@ TEST(DeclarationReportsTable, ListsTheDeclarationsOldestFirstWithTheirParts)
     const QList<DeclarationResult> results
         = ContributionDeclarations::results(LegalForm::ei, monthly, {sale}, at(2025, 6, 15), paris).value();
     const ReportTable table = DeclarationReports::declarationsTable(
-        results, DeclarationPeriod::monthly, ActivityCategory::bncSSI, paris);
+        results, DeclarationPeriod::monthly, ActivityCategory::bncSSI, paris)
+                                  .value();
     EXPECT_EQ(table.title, QStringLiteral("Déclarations de chiffre d'affaires"))
         << "French whatever the interface";
     EXPECT_EQ(table.columns.size(), 6);
@@ -121,7 +122,7 @@ TEST(DeclarationReportsCashJournal, PrintsTheTableAndWritesTheCSV)
     lunch.category = QStringLiteral("Repas");
     lunch.professionalShareBP = 5000;
 
-    const ReportTable table = DeclarationReports::cashJournalTable({sale, lunch}, 2025, paris);
+    const ReportTable table = DeclarationReports::cashJournalTable({sale, lunch}, 2025, paris).value();
     EXPECT_EQ(table.title, QStringLiteral("Livre-journal 2025"));
     EXPECT_EQ(plain(table.subtitle),
         QStringLiteral(
@@ -140,7 +141,7 @@ TEST(DeclarationReportsCashJournal, PrintsTheTableAndWritesTheCSV)
         << qPrintable(csv);
     EXPECT_TRUE(csv.contains(QStringLiteral(";50 %;;30,00;0,00\r\n"))) << qPrintable(csv);
 
-    const ReportTable empty = DeclarationReports::cashJournalTable({}, 2025, paris);
+    const ReportTable empty = DeclarationReports::cashJournalTable({}, 2025, paris).value();
     EXPECT_TRUE(empty.rows.isEmpty());
     EXPECT_EQ(plain(empty.totals->at(8)), QStringLiteral("0,00 €"));
     EXPECT_EQ(DeclarationReports::cashJournalFileName(2025, QStringLiteral("csv")),
@@ -162,7 +163,7 @@ TEST(DeclarationReportsForm2035, RoundsToWholeEurosAndAddsTheVATAndAssetBoxes)
     summary.year = 2025;
     summary.receiptsCents = 100000;
     summary.lines = {{Form2035::Line::energy, 250}};
-    const ReportTable table = DeclarationReports::form2035HelpTable(summary, false);
+    const ReportTable table = DeclarationReports::form2035HelpTable(summary, false).value();
     EXPECT_EQ(table.title, QStringLiteral("Aide à la déclaration 2035 — revenus 2025"));
     EXPECT_TRUE(table.subtitle.startsWith(QStringLiteral("Comptabilité tenue hors taxe (case CV)")));
     EXPECT_TRUE(table.subtitle.endsWith(OfficialSites::host(OfficialSite::taxProfessional)));
@@ -170,7 +171,7 @@ TEST(DeclarationReportsForm2035, RoundsToWholeEurosAndAddsTheVATAndAssetBoxes)
         << "a detail row is indented";
     EXPECT_EQ(table.rows.last()[1], QStringLiteral("DA"));
     summary.longTermGainsCents = 100;
-    const ReportTable withGains = DeclarationReports::form2035HelpTable(summary, true);
+    const ReportTable withGains = DeclarationReports::form2035HelpTable(summary, true).value();
     EXPECT_TRUE(withGains.subtitle.startsWith(QStringLiteral("Franchise en base de TVA (case AT)")));
     EXPECT_EQ(withGains.rows.size(), table.rows.size() + 1);
     EXPECT_TRUE(withGains.rows.last()[2].startsWith(QStringLiteral("Plus-values à long terme")));

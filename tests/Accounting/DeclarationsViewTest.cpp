@@ -214,7 +214,7 @@ TEST_F(DeclarationsViewTest, Form2035CardShowsLastYearAndExportsItsJournal)
         card->grab().save(galleryPath(QStringLiteral("form2035-card-%1.png").arg(language.rawValue())));
         EXPECT_EQ(card->year(), 2025);
         EXPECT_TRUE(card->showsDeadline());
-        EXPECT_EQ(card->summary().receiptsCents, 250000);
+        EXPECT_EQ(card->summary()->receiptsCents, 250000);
         if (language == AppLanguage::french) {
             const QString receipts
                 = QStringLiteral("l. 1 | AA | Recettes encaissées y compris les remboursements de frais | ")
@@ -224,7 +224,7 @@ TEST_F(DeclarationsViewTest, Form2035CardShowsLastYearAndExportsItsJournal)
             EXPECT_EQ(card->warningTexts().size(), 1) << "the meals";
         }
         card->setYear(2026);
-        EXPECT_EQ(card->summary().receiptsCents, 100000);
+        EXPECT_EQ(card->summary()->receiptsCents, 100000);
         EXPECT_TRUE(card->showsDeadline());
 
         ExportCenter::shared().setPending(std::nullopt);
@@ -265,6 +265,34 @@ TEST_F(DeclarationsViewTest, VATCardListsThePeriodsBegunWithTheirLines)
     }
 }
 
+// Amounts whose sum leaves what the program can add up: each card says so where its figures would be,
+// rather than showing totals that wrapped round.
+TEST_F(DeclarationsViewTest, FiguresThatCannotBeAddedUpAreToldInsteadOfShown)
+{
+    const AppLanguage::Override french(AppLanguage::french);
+    makeCompany(LegalForm::eiReal, ActivityCategory::bncSSI, false);
+    constexpr qint64 huge = 6'000'000'000'000'000'000; // cents: two of them pass 2^63
+    for (const Instant& date : {at(2025, 3, 1), at(2025, 4, 1)}) {
+        Expense* expense = context->create<Expense>(date, huge);
+        expense->setCategoryRaw(QStringLiteral("software"));
+    }
+    for (const Instant& date : {at(2026, 2, 1), at(2026, 2, 2)})
+        context->create<Payment>(date, huge)->setPayerName(QStringLiteral("Studio Nord"));
+    ASSERT_TRUE(context->save());
+    const auto view = show("declarations-overflow.png");
+    const QString told
+        = L("Le montant dépasse la capacité de calcul : vérifiez les quantités et les prix saisis.");
+    auto* form2035 = view->content()->findChild<Form2035Card*>();
+    ASSERT_NE(form2035, nullptr);
+    EXPECT_EQ(form2035->summary(), std::unexpected(MoneyError::overflow));
+    EXPECT_TRUE(labels(form2035).contains(told)) << qPrintable(labels(form2035).join(u'\n'));
+    EXPECT_TRUE(form2035->rowTexts().isEmpty());
+    auto* vat = view->content()->findChild<VATReturnCard*>();
+    ASSERT_NE(vat, nullptr);
+    EXPECT_TRUE(vat->texts().contains(told)) << qPrintable(vat->texts().join(u'\n'));
+    EXPECT_TRUE(vat->blockTitles().isEmpty());
+}
+
 TEST_F(DeclarationsViewTest, AStoreWithoutCompanyShowsNothingAndTheFiguresFollowASave)
 {
     const AppLanguage::Override french(AppLanguage::french);
@@ -281,7 +309,7 @@ TEST_F(DeclarationsViewTest, AStoreWithoutCompanyShowsNothingAndTheFiguresFollow
     settle(*view);
     auto* card = view->content()->findChild<Form2035Card*>();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->summary().receiptsCents, 260000);
+    EXPECT_EQ(card->summary()->receiptsCents, 260000);
     view->showError(QStringLiteral("Le PDF n'a pas pu être créé"));
     EXPECT_EQ(view->errorText(), QStringLiteral("Le PDF n'a pas pu être créé"));
 }
@@ -315,14 +343,14 @@ TEST_F(DeclarationsViewTest, KeptFiguresFollowEachKindOfChange)
                 context->fetch<Payment>(), context->fetch<Expense>(), context->fetch<FixedAsset>()),
             nullptr, now);
         EXPECT_EQ(card->summary(), fresh.summary()) << step;
-        return card->summary();
+        return card->summary().value();
     };
     const Form2035::Summary before = expectFresh("first opening");
 
     Expense* rent = context->create<Expense>(at(2025, 4, 1), 90000);
     rent->setCategoryRaw(QStringLiteral("rent"));
     ASSERT_TRUE(context->save());
-    EXPECT_GT(expectFresh("an expense added").totalExpenses(), before.totalExpenses());
+    EXPECT_GT(expectFresh("an expense added").totalExpenses().value(), before.totalExpenses().value());
 
     // Only the invoice changes: the VAT its payment carries follows it.
     invoice->setLines({documentLine(50000, 550)});

@@ -113,9 +113,12 @@ TEST(DepositsAndDiscounts, TheDepositCarriesEachRateAndTheFinalInvoiceDeductsItR
     ASSERT_TRUE(purchases);
     const auto fromFile = storedDeclarationSales(file.path());
     ASSERT_TRUE(fromFile);
-    EXPECT_EQ(VATReturn::summary(march, declarationFigures(*fromFile, *purchases, request).data).collected,
+    EXPECT_EQ(
+        VATReturn::summary(march, declarationFigures(*fromFile, *purchases, request).data).value().collected,
         declared);
     const DeclarationSales fromEntities = declarationSales(file.store());
-    EXPECT_EQ(VATReturn::summary(march, declarationFigures(fromEntities, *purchases, request).data).collected,
+    EXPECT_EQ(VATReturn::summary(march, declarationFigures(fromEntities, *purchases, request).data)
+                  .value()
+                  .collected,
         declared);
 }

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavolin;
 using Depreciation::Annuity;
@@ -96,5 +97,10 @@ TEST(Depreciation, DisposalGainsSplitAtTwoYears)
         EXPECT_EQ(Depreciation::disposal(sold, paris), c.expected) << c.name;
         EXPECT_EQ(Depreciation::annuities(sold, paris).last().year, c.expected.year) << c.name;
     }
-    EXPECT_FALSE(Depreciation::disposal(asset(120000, day(2024, 7, 1)), paris));
+    EXPECT_FALSE(Depreciation::disposal(asset(120000, day(2024, 7, 1)), paris).value());
+    // A price so far below the book value that the result cannot be worked out: no result, not a wrong one.
+    Depreciation::Asset unworkable = asset(120000, day(2024, 7, 1));
+    unworkable.disposalDate = day(2025, 3, 1);
+    unworkable.disposalPriceCents = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(Depreciation::disposal(unworkable, paris), std::unexpected(MoneyError::overflow));
 }

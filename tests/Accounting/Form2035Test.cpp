@@ -94,7 +94,7 @@ TEST(Form2035Summary, PutsNetExpensesOnTheirLinesAndAddsBackThePersonalShare)
     asset.professionalShareBP = 5000;
     data.assets = {asset};
 
-    const Form2035::Summary summary = Form2035::summary(data, 2025, paris);
+    const Form2035::Summary summary = Form2035::summary(data, 2025, paris).value();
     EXPECT_EQ(summary.receiptsCents, 15000);
     EXPECT_EQ(summary.vatOnReceiptsCents, 2000);
     EXPECT_EQ(summary.line(Form2035::Line::reception), 20000);
@@ -124,7 +124,7 @@ TEST(Form2035Summary, CountsTheAssetsHeldDuringTheYear)
         if (disposal) asset.disposalDate = at(*disposal, 6, 1);
         RealAccountsData data;
         data.assets = {asset};
-        return Form2035::summary(data, 2025, paris).fixedAssetsCents;
+        return Form2035::summary(data, 2025, paris).value().fixedAssetsCents;
     };
     EXPECT_EQ(held(2024, std::nullopt), 1000);
     EXPECT_EQ(held(2026, std::nullopt), 0) << "in service after the income year";
@@ -143,7 +143,7 @@ TEST(Form2035Summary, TakesTheGainsAndLossesOfTheYearsDisposals)
         asset.disposalPriceCents = priceCents;
         RealAccountsData data;
         data.assets = {asset};
-        return std::pair{Form2035::summary(data, 2025, paris), asset};
+        return std::pair{Form2035::summary(data, 2025, paris).value(), asset};
     };
     // Fully depreciated, sold above its cost after five years: the recovered depreciation is short-term.
     const auto [aboveCost, _] = sold(2020, 2025, 150000);
@@ -154,12 +154,12 @@ TEST(Form2035Summary, TakesTheGainsAndLossesOfTheYearsDisposals)
 
     // Scrapped a year after it was bought: a short-term loss, as a positive amount with the deductions.
     const auto [scrapped, asset] = sold(2024, 2025, 0);
-    const auto disposal = Depreciation::disposal(asset, paris);
+    const auto disposal = Depreciation::disposal(asset, paris).value();
     ASSERT_TRUE(disposal && disposal->shortTermCents < 0);
     EXPECT_EQ(scrapped.shortTermLossesCents, -disposal->shortTermCents);
     EXPECT_EQ(scrapped.shortTermGainsCents, 0);
     EXPECT_EQ(scrapped.longTermGainsCents, 0);
-    EXPECT_EQ(scrapped.line45(), scrapped.depreciationCents + scrapped.shortTermLossesCents);
+    EXPECT_EQ(scrapped.line45(), checkedAdd(scrapped.depreciationCents, scrapped.shortTermLossesCents));
 
     // A disposal of another year leaves this year's return alone.
     const auto [lastYear, __] = sold(2020, 2024, 150000);
@@ -219,11 +219,11 @@ TEST(Form2035Entries, FollowTheAnnexWithGroupTotalsAndResult)
             {"1 AA 0", "4 AD 0", "=7 AG 0", "=33 BR 0", "=38 CE 0", "=45 CN 0", "=46 CP 0"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rows(Form2035::entries(c.summary)), c.expected) << c.name;
+        EXPECT_EQ(rows(Form2035::entries(c.summary).value()), c.expected) << c.name;
 
     Form2035::Summary energy;
     energy.lines = {{Form2035::Line::energy, 500}};
-    const QList<Form2035::Entry> entries = Form2035::entries(energy);
+    const QList<Form2035::Entry> entries = Form2035::entries(energy).value();
     EXPECT_EQ(entries[4].label, QStringLiteral("Total : Travaux, fournitures et services extérieurs"));
     QSet<QString> ids;
     for (const Form2035::Entry& entry : entries)

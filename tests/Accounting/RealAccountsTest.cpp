@@ -115,7 +115,7 @@ TEST(VATReturnSummary, CollectsByRateAndDeductsTheProfessionalShare)
         expense(at(2025, 4, 8), 120000, 20000, 10000, ExpenseCategory::hardware, true),
         expense(at(2025, 3, 31), 6000, 1000), // before the period
     };
-    const VATReturn::Summary summary = VATReturn::summary(quarter, data);
+    const VATReturn::Summary summary = VATReturn::summary(quarter, data).value();
     EXPECT_EQ(summary.collected, (QList<VATPart>{{2000, 10500, 2100}, {550, 10000, 550}}));
     EXPECT_EQ(summary.deductibleOtherCents, 1500);
     EXPECT_EQ(summary.deductibleOnAssetsCents, 20000);
@@ -123,15 +123,15 @@ TEST(VATReturnSummary, CollectsByRateAndDeductsTheProfessionalShare)
     EXPECT_EQ(summary.credit(), 21500 - 2650);
 
     const VATReturn::Summary empty
-        = VATReturn::summary(VATReturn::interval(2025, 10, VATReturnPeriod::monthly, paris), data);
+        = VATReturn::summary(VATReturn::interval(2025, 10, VATReturnPeriod::monthly, paris), data).value();
     EXPECT_TRUE(empty.collected.isEmpty());
-    EXPECT_EQ(empty.amountDue() + empty.credit() + empty.deductibleCents(), 0);
+    EXPECT_EQ(empty.amountDue().value() + empty.credit().value() + empty.deductibleCents().value(), 0);
 
     // The year's quarters in one pass: each piece in its own quarter, the boundaries included.
     QList<DateInterval> quarters;
     for (int month : VATReturn::periodStartMonths(VATReturnPeriod::quarterly))
         quarters << VATReturn::interval(2025, month, VATReturnPeriod::quarterly, paris);
-    const QList<VATReturn::Summary> all = VATReturn::summaries(quarters, data);
+    const QList<VATReturn::Summary> all = VATReturn::summaries(quarters, data).value();
     ASSERT_EQ(all.size(), 4);
     EXPECT_EQ(all[1], summary);
     EXPECT_EQ(all[0].deductibleOtherCents, 1000) << "the expense of 31 March";
@@ -194,7 +194,7 @@ TEST(CashJournalLines, ListTheYearsReceiptsThenExpensesByDate)
     RealExpense secondOfDay = expense(at(2025, 2, 1), 2000, 0, 10000, ExpenseCategory::vatPayment);
     data.expenses = {computer, firstOfDay, secondOfDay};
 
-    const QList<CashJournal::Line> lines = CashJournal::lines(data, 2025, paris);
+    const QList<CashJournal::Line> lines = CashJournal::lines(data, 2025, paris).value();
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0].expenseCents, 1000);
     EXPECT_EQ(lines[1].expenseCents, 2000) << "same date: snapshot order";
@@ -211,7 +211,7 @@ TEST(CashJournalLines, ListTheYearsReceiptsThenExpensesByDate)
     EXPECT_EQ(lines[3].vatCents, 20000);
     EXPECT_EQ(lines[3].professionalShareBP, 5000);
     EXPECT_EQ(lines[4].receiptCents, 100) << "31 December late evening is still the year";
-    EXPECT_TRUE(CashJournal::lines(data, 2024, paris).isEmpty());
+    EXPECT_TRUE(CashJournal::lines(data, 2024, paris).value().isEmpty());
 }
 
 TEST_F(RealAccountsLoadTest, TheReportsRenderAsFrenchPDFs)
@@ -234,8 +234,8 @@ TEST_F(RealAccountsLoadTest, TheReportsRenderAsFrenchPDFs)
     ASSERT_TRUE(journal);
     EXPECT_EQ(journal->fileName, QStringLiteral("Livre-journal 2025.pdf"));
     EXPECT_TRUE(journal->data.startsWith("%PDF"));
-    const auto help
-        = DeclarationExports::form2035HelpPDF(*company, Form2035::summary(data, 2025, Calendar::current()));
+    const auto help = DeclarationExports::form2035HelpPDF(
+        *company, Form2035::summary(data, 2025, Calendar::current()).value());
     ASSERT_TRUE(help);
     EXPECT_EQ(help->fileName, QStringLiteral("Aide 2035 2025.pdf"));
     for (const auto& [made, name] :
@@ -258,18 +258,22 @@ TEST(VATReturnCardModelTest, ListsTheBegunPeriodsWithTheirLinesAndBalance)
         expense(at(2024, 1, 1), 100, 0)};
     const Instant may15 = at(2025, 5, 15);
     const QList<VATReturn::Summary> quarters
-        = VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, may15, paris);
+        = VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, may15, paris).value();
     ASSERT_EQ(quarters.size(), 2);
     EXPECT_EQ(quarters[1].interval.start, at(2025, 4, 1));
     EXPECT_EQ(
         VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, at(2025, 4, 1), paris)
+            .value()
             .size(),
         2)
         << "a period starting now is included";
-    EXPECT_EQ(
-        VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2024, may15, paris).size(), 12);
-    EXPECT_TRUE(
-        VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2026, may15, paris).isEmpty());
+    EXPECT_EQ(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2024, may15, paris)
+                  .value()
+                  .size(),
+        12);
+    EXPECT_TRUE(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2026, may15, paris)
+                    .value()
+                    .isEmpty());
     EXPECT_EQ(VATReturnCardModel::receiptYears(data, paris), (QList<int>{2023, 2025}))
         << "expenses add no year";
 

@@ -99,7 +99,7 @@ TEST(ReceiptsAfterACreditNote, TheBookAndWhatIsBuiltOnItCarryTheVATInvoicedLessT
             "02/04/2025;Société Martin;Facture F-2025-0001;F-2025-0001;Virement;;100 %;250,00;;7,14")};
     for (const DeclarationFigures* figures : {&fromFile, &fromEntities}) {
         const QByteArray csv = DeclarationReports::cashJournalCSV(
-            CashJournal::lines(figures->data, 2025, file.calendar), file.calendar);
+            CashJournal::lines(figures->data, 2025, file.calendar).value(), file.calendar);
         const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
         EXPECT_EQ(plain(lines.mid(1, 2)), journal);
     }

@@ -16,7 +16,7 @@ namespace {
 
 QList<VATPart> collected(const RealAccountsData& data, const DateInterval& interval)
 {
-    return VATReturn::summary(interval, data).collected;
+    return VATReturn::summary(interval, data).value().collected;
 }
 
 DateInterval month(StoreOnFile& file, int number)

@@ -119,7 +119,7 @@ protected:
     {
         const auto result = StripeImport::importFile(QByteArray(text), *context, paris());
         EXPECT_TRUE(result);
-        return result.value_or(result.error());
+        return result ? *result : result.error().message();
     }
 
     Payment* shopSale(const Instant& date, const char* key)
@@ -215,6 +215,7 @@ TEST_F(StripeImportTest, AFailedSaveLeavesNothingAndTheRetryRecordsEachPayoutOnc
         FailingSave failing(*context);
         const auto result = StripeImport::importFile(QByteArray(report), *context, paris());
         ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().kind, StripeImportError::Kind::store);
         EXPECT_TRUE(stripeReceipts().isEmpty());
         EXPECT_EQ(context->count<Expense>(), 0);
     }
@@ -222,7 +223,8 @@ TEST_F(StripeImportTest, AFailedSaveLeavesNothingAndTheRetryRecordsEachPayoutOnc
     EXPECT_EQ(stripeReceipts().size(), 2);
     const auto unknown = StripeImport::importFile("Date;Libellé;Montant\n", *context, paris());
     ASSERT_FALSE(unknown);
-    EXPECT_TRUE(unknown.error().startsWith(QStringLiteral("Format Stripe non reconnu.")));
+    EXPECT_EQ(unknown.error().kind, StripeImportError::Kind::unknownFormat);
+    EXPECT_TRUE(unknown.error().message().startsWith(QStringLiteral("Format Stripe non reconnu.")));
     EXPECT_EQ(shopPaymentIDs(QStringLiteral("shop:x|a,,b")),
         (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_TRUE(shopPaymentIDs(QStringLiteral("stripe:x|a")).isEmpty());

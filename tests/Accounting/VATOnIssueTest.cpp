@@ -48,17 +48,17 @@ TEST(VATOnIssue, GoodsAndTheOptionForDebitsAreDeclaredInThePeriodOfTheInvoiceAnd
         return VATReturn::interval(2025, number, VATReturnPeriod::monthly, file.calendar);
     };
     for (const RealAccountsData& data : bothRoads(file, file.day(2025, 12, 31))) {
-        const VATReturn::Summary january = VATReturn::summary(month(1), data);
+        const VATReturn::Summary january = VATReturn::summary(month(1), data).value();
         EXPECT_EQ(january.collected, (QList<VATPart>{{2000, 150000, 30000}}));
         EXPECT_EQ(january.onIssueVATCents, 30000);
-        const VATReturn::Summary february = VATReturn::summary(month(2), data);
+        const VATReturn::Summary february = VATReturn::summary(month(2), data).value();
         EXPECT_EQ(february.collected, (QList<VATPart>{{2000, 50000, 10000}}));
         EXPECT_EQ(february.onIssueVATCents, 4000);
         EXPECT_EQ(february.mixedInvoices, 1);
         EXPECT_EQ(plain(*VATReturnCardModel::onIssueLine(february)),
             QStringLiteral("dont TVA due à la date des factures et avoirs (biens, option pour les débits) "
                            "40,00 € · 1 facture mixte (biens et services) déclarée en entier à sa date"));
-        EXPECT_EQ(VATReturn::summary(DateInterval::year(2025, file.calendar), data).collected,
+        EXPECT_EQ(VATReturn::summary(DateInterval::year(2025, file.calendar), data).value().collected,
             (QList<VATPart>{{2000, 200000, 40000}}));
     }
     // The VAT card says it under February's lines, and how such invoices are declared under the periods.
@@ -68,8 +68,8 @@ TEST(VATOnIssue, GoodsAndTheOptionForDebitsAreDeclaredInThePeriodOfTheInvoiceAnd
     card.resize(620, card.sizeHint().height());
     card.show();
     const QStringList texts = plain(card.texts());
-    EXPECT_TRUE(
-        texts.contains(plain(*VATReturnCardModel::onIssueLine(VATReturn::summary(month(2), roads.first())))))
+    EXPECT_TRUE(texts.contains(
+        plain(*VATReturnCardModel::onIssueLine(VATReturn::summary(month(2), roads.first()).value()))))
         << qPrintable(texts.join(u'\n'));
     EXPECT_TRUE(texts.contains(plain(VATReturnCardModel::onIssueNote())));
     card.grab().save(galleryPath(QStringLiteral("vat-card-on-issue.png")));

@@ -5,6 +5,7 @@
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "FakeNotifications.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/SettingKeys.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -58,12 +59,11 @@ struct ClosedProgram {
         QDir().mkpath(folder.filePath(QStringLiteral("config/Tavolin")));
         QFile settings(folder.filePath(QStringLiteral("config/Tavolin/Tavolin.ini")));
         EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(
-            QStringLiteral("[General]\n%1=true\n%2=%3\nappLockEnabled=%4\n")
-                .arg(QLatin1StringView(remindersEnabledKey), QLatin1StringView(remindersShownUntilKey))
-                .arg(now.secondsSinceReference - 3 * day, 0, 'f', 3)
-                .arg(lockOn ? QStringLiteral("true") : QStringLiteral("false"))
-                .toUtf8());
+        settings.write(QStringLiteral("[General]\n%1=true\n%2=%3\nappLockEnabled=%4\n")
+                           .arg(SettingKeys::reminders.key, SettingKeys::remindersShownUntil)
+                           .arg(now.secondsSinceReference - 3 * day, 0, 'f', 3)
+                           .arg(lockOn ? QStringLiteral("true") : QStringLiteral("false"))
+                           .toUtf8());
         QDir().mkpath(folder.filePath(QStringLiteral("runtime")));
         QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -4,6 +4,7 @@
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -45,7 +46,7 @@ struct ReminderStore {
         invoice->setCurrencyCode(QStringLiteral("EUR"));
         context.create<TaskItem>(QStringLiteral("Relancer Atelier Nord"), at(2026, 4, 21));
         EXPECT_TRUE(context.save());
-        defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+        defaults.setValue(SettingKeys::reminders.key, true);
     }
 
     std::unique_ptr<StoreShellStore> store = std::make_unique<StoreShellStore>(tavolin::testing::storeFile());
@@ -137,10 +138,10 @@ TEST(ReminderPlanning, RemindersAlreadyDueAreShownBeforeAReplanningClearsThem)
     EXPECT_EQ(shown.size(), 1);
 
     // Switched off, a re-planning only clears.
-    fixture.defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    fixture.defaults.setValue(SettingKeys::reminders.key, true);
     planning.reschedule();
     ASSERT_FALSE(scheduler.pending().isEmpty());
-    fixture.defaults.setValue(QString::fromLatin1(remindersEnabledKey), false);
+    fixture.defaults.setValue(SettingKeys::reminders.key, false);
     planning.reschedule();
     EXPECT_TRUE(scheduler.pending().isEmpty());
 }

@@ -230,7 +230,7 @@ class HeldStore final : public ShellStore {
 public:
     CompanyProfile company() override { return {}; }
     void setCompany(const CompanyProfile&) override { }
-    std::expected<void, QString> save() override { return {}; }
+    std::expected<void, StoreError> save() override { return {}; }
     bool hasUnsavedChanges() override { return false; }
     int documentCount() override { return 0; }
     bool otherCompanyIsComplete() override { return false; }

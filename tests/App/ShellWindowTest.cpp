@@ -11,6 +11,7 @@
 #include "Documents/views/DocumentEditor.h"
 #include "Documents/views/DocumentsView.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
 #include "Model/Client.h"
@@ -638,8 +639,9 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         left = fixture.app->window()->size();
         fixture.app->window()->close();
         EXPECT_EQ(fixture.ends, 1) << "the window's close quits";
-        EXPECT_TRUE(fixture.defaults.contains(TavolinApp::frameKey));
-        defaults.setValue(TavolinApp::frameKey, fixture.defaults.value(TavolinApp::frameKey));
+        EXPECT_TRUE(fixture.defaults.contains(SettingKeys::mainWindowGeometry));
+        defaults.setValue(
+            SettingKeys::mainWindowGeometry, fixture.defaults.value(SettingKeys::mainWindowGeometry));
     }
     TavolinApp::Services services;
     services.updates = std::unique_ptr<UpdateBackend>(); // no package manager to ask
@@ -666,7 +668,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         quitting->window()->resize(quitAt);
         QApplication::processEvents();
     }
-    EXPECT_TRUE(later.contains(TavolinApp::frameKey));
+    EXPECT_TRUE(later.contains(SettingKeys::mainWindowGeometry));
 }
 
 TEST(ShellWindow, TheIntroIsFinishedOnItsOwnScreen)
@@ -756,10 +758,11 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     EXPECT_EQ(store.company().activityCategoryRaw, QStringLiteral("bicServices"));
 
     // A failed save is shown and leaves the wizard open with nothing marked.
-    store.failSavesWith = QStringLiteral("Le disque est plein.");
+    store.failSavesWith = StoreError::diskFull;
     EXPECT_FALSE(dialog.finish());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.lastSaveError(), QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(
+        dialog.lastSaveError(), QStringLiteral("Le disque est plein ; aucune modification n'a été écrite."));
     EXPECT_FALSE(defaults.contains(QStringLiteral("onboardingDone")));
     for (QWidget* popup : QApplication::topLevelWidgets()) {
         if (popup->inherits("QMessageBox")) popup->close();

@@ -5,6 +5,7 @@
 #include "App/ShellStore.h"
 #include "App/StoreShellStore.h"
 #include "Foundation/Coding.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
 #include "Model/Client.h"
@@ -174,12 +175,13 @@ TEST(StartupMaintenance, AFailedSaveOfTheUpkeepIsReported)
     CompanyProfile company = completeCompany();
     company.discountText = QStringLiteral("Pas d'escompte pour paiement anticipé.");
     fixture.store.companies = {company};
-    fixture.store.failSavesWith = QStringLiteral("Le disque est plein.");
+    fixture.store.failSavesWith = StoreError::diskFull;
     fixture.importFailure = QStringLiteral("Le fichier est en lecture seule.");
     QSignalSpy failed(fixture.maintenance.get(), &StartupMaintenance::saveFailed);
     runStartup(fixture);
     ASSERT_EQ(failed.count(), 2);
-    EXPECT_EQ(failed.at(0).first().toString(), QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(failed.at(0).first().toString(),
+        QStringLiteral("Le disque est plein ; aucune modification n'a été écrite."));
     EXPECT_EQ(failed.at(1).first().toString(), QStringLiteral("Le fichier est en lecture seule."));
     // The other steps still ran.
     EXPECT_EQ(fixture.log.size(), 9);
@@ -451,7 +453,7 @@ TEST(StartupTasks, TheFirstStartMakesItsLinksAndBankAccountInItsLanguage)
     ShellOnFile program(imported);
     program.shell.runStartupMaintenance();
     settle(program.shell);
-    EXPECT_FALSE(program.defaults.contains(QString::fromLatin1(BankStatementImport::accountNameKey)));
+    EXPECT_FALSE(program.defaults.contains(SettingKeys::bankAccountName));
     EXPECT_EQ(BankStatementImport::accountName(program.defaults), QStringLiteral("Compte professionnel"));
 }
 

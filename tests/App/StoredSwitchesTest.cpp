@@ -4,10 +4,12 @@
 #include "Dashboard/ForecastInput.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/FileDefaults.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Settings/views/PreferencesView.h"
 #include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "Store/StoreContainer.h"
 #include "Store/StoreContext.h"
@@ -32,9 +34,9 @@ struct StoredSwitch {
 const QList<StoredSwitch>& storedSwitches()
 {
     static const QList<StoredSwitch> switches{
-        {"remindersEnabled", false, [](UserDefaults& d) { return Preferences::remindersOn(d); }},
-        {"introSounds", true, [](UserDefaults& d) { return Preferences::introSounds(d); }},
-        {"bankSiteLogos", true, [](UserDefaults& d) { return Preferences::bankSiteLogos(d); }},
+        {"remindersEnabled", false, [](UserDefaults& d) { return SettingKeys::reminders.read(d); }},
+        {"introSounds", true, [](UserDefaults& d) { return SettingKeys::introSounds.read(d); }},
+        {"bankSiteLogos", true, [](UserDefaults& d) { return SettingKeys::bankSiteLogos.read(d); }},
         {"spotlightEnabled", true, [](UserDefaults& d) { return SearchIndex::isEnabled(d); }},
         {"appLockEnabled", false, [](UserDefaults& d) { return AppLock::isEnabledIn(d); }},
         {"hideInAppSwitcher", true,
@@ -44,6 +46,9 @@ const QList<StoredSwitch>& storedSwitches()
         {"iCloudSyncEnabled", true, [](UserDefaults& d) { return syncEnabledSetting(d); }},
         {"forecastIncludeQuotes", true,
             [](UserDefaults& d) { return ForecastInput::stored(d, 6).includeQuotes; }},
+        {"introSeen", false,
+            [](UserDefaults& d) { return !AppNavigation(QStringList(), d).presentingIntro(); }},
+        {"onboardingDone", false, [](UserDefaults& d) { return SettingKeys::onboardingDone.read(d); }},
     };
     return switches;
 }
@@ -130,7 +135,7 @@ TEST(StoredSwitches, ThePreferencesShowTheSwitchesTheUserTurnedOffAtTheNextStart
     EXPECT_FALSE(view.searchIndexToggle()->isOn());
     EXPECT_TRUE(view.remindersToggle()->isOn());
     EXPECT_FALSE(SearchIndex::isEnabled(nextStart));
-    EXPECT_TRUE(Preferences::remindersOn(nextStart));
+    EXPECT_TRUE(SettingKeys::reminders.read(nextStart));
 }
 
 TEST(StoredSwitches, TheLanguageChosenForTheProgramComesBackFromTheFile)

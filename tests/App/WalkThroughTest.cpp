@@ -152,9 +152,9 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
 
     // Its PDF and its Factur-X.
     const auto pdf = DocumentDetail::pdfExport(**invoice, *company);
-    ASSERT_TRUE(pdf) << qPrintable(pdf.error());
+    ASSERT_TRUE(pdf) << qPrintable(message(pdf.error()));
     const auto facturX = DocumentDetail::facturXExport(**invoice, *company);
-    ASSERT_TRUE(facturX) << qPrintable(facturX.error());
+    ASSERT_TRUE(facturX) << qPrintable(message(facturX.error()));
     EXPECT_TRUE(facturX->data.contains("factur-x.xml"));
     for (const DocumentDetail::ExportFile* file : {&*pdf, &*facturX}) {
         QFile out(galleryPath(QStringLiteral("walk-") + file->fileName));

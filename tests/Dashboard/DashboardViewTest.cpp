@@ -5,6 +5,7 @@
 #include "Dashboard/views/DashboardCards.h"
 #include "Dashboard/views/DashboardHome.h"
 #include "DashboardTestSupport.h"
+#include "DesktopStandIns.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
@@ -448,11 +449,8 @@ TEST_F(DashboardScreen, ManyOverdueInvoicesShowTheFirstFewAndARowToTheRest)
 
 TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)
 {
-    QList<QUrl> opened;
-    addressOpener() = [&opened](const QUrl& url) {
-        opened.append(url);
-        return true;
-    };
+    tavolin::testing::RecordingOpener opener;
+    QList<QUrl>& opened = opener.opened;
     QWidget view;
     for (const auto& [text, expected] : {std::pair<QString, QString>{QStringLiteral("impots.gouv.fr"),
                                              QStringLiteral("https://impots.gouv.fr")},
@@ -466,7 +464,6 @@ TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)
         else
             EXPECT_EQ(opened, QList<QUrl>{QUrl(expected)}) << text.toStdString();
     }
-    addressOpener() = [](const QUrl&) { return false; };
 }
 
 TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)

@@ -3,6 +3,7 @@
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "FakeNotifications.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -57,7 +58,7 @@ struct ClosedStore {
         }
         context->create<TaskItem>(QStringLiteral("Relancer"), at(2026, 4, 21, 15));
         EXPECT_TRUE(context->save());
-        defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+        defaults.setValue(SettingKeys::reminders.key, true);
         noteRemindersShown(defaults, at(2026, 4, 19, 18));
     }
     std::unique_ptr<StoreContext> readOnly() const { return std::move(*StoreContext::openReadOnly(path)); }
@@ -105,12 +106,12 @@ TEST(ClosedReminders, WhatFellDueSinceTheRecordShowsOnceAndAPaidInvoiceDropsOut)
             if (invoice->number() == u"F-2") invoice->setStatusRaw(QStringLiteral("paid"));
         ASSERT_TRUE(context->save());
     }
-    store.defaults.remove(QString::fromLatin1(remindersShownUntilKey));
+    store.defaults.remove(SettingKeys::remindersShownUntil);
     noteRemindersShown(store.defaults, at(2026, 4, 19, 18));
     auto context = store.readOnly();
     EXPECT_EQ(ids(dueReminders(*context, store.defaults, at(2026, 4, 22, 10), paris)),
         (QStringList{QStringLiteral("facture 20/04"), QStringLiteral("tache 21/04")}));
-    store.defaults.setValue(QString::fromLatin1(remindersEnabledKey), false);
+    store.defaults.setValue(SettingKeys::reminders.key, false);
     EXPECT_TRUE(dueReminders(*context, store.defaults, at(2026, 4, 22, 10), paris).isEmpty());
 }
 
@@ -145,7 +146,7 @@ TEST(ClosedReminders, TheProgramCatchesUpAtItsStartAndRecordsWhatItShows)
     EXPECT_EQ(shown.last(), QStringLiteral("Facture F-2 échue"));
     EXPECT_EQ(remindersShownUntil(store.defaults), now);
 
-    store.defaults.setValue(QString::fromLatin1(remindersEnabledKey), false);
+    store.defaults.setValue(SettingKeys::reminders.key, false);
     rescheduleReminders(*context, scheduler, store.defaults, now, paris);
     EXPECT_FALSE(remindersShownUntil(store.defaults));
     EXPECT_TRUE(scheduler.pending().isEmpty());

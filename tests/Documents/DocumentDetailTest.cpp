@@ -172,16 +172,16 @@ TEST_F(DocumentDetailTest, TheFacturXFileKeepsThePDFNameAndAQuoteHasNone)
     Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 2));
     invoice->setTitle(QStringLiteral("Maquette.pdf"));
     const auto pdf = DocumentDetail::pdfExport(*invoice, *company);
-    ASSERT_TRUE(pdf) << qPrintable(pdf.error());
+    ASSERT_TRUE(pdf) << qPrintable(message(pdf.error()));
     ASSERT_TRUE(pdf->fileName.endsWith(QStringLiteral(".pdf")));
     EXPECT_TRUE(pdf->data.startsWith("%PDF"));
     const auto facturX = DocumentDetail::facturXExport(*invoice, *company);
-    ASSERT_TRUE(facturX) << qPrintable(facturX.error());
+    ASSERT_TRUE(facturX) << qPrintable(message(facturX.error()));
     EXPECT_EQ(facturX->fileName, pdf->fileName.chopped(4) + QStringLiteral(" (Factur-X).pdf"));
 
     const auto quote = DocumentDetail::facturXExport(*issued(DocumentKind::quote, day(2026, 2, 3)), *company);
     ASSERT_FALSE(quote);
-    EXPECT_FALSE(quote.error().isEmpty());
+    EXPECT_FALSE(message(quote.error()).isEmpty());
 }
 
 TEST_F(DocumentDetailTest, TheShareCopyIsAloneInItsFolderAndOnlyForPrintableDocuments)

@@ -2,6 +2,7 @@
 
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -138,7 +139,7 @@ TEST(ReminderScheduler, ReplanningFromTheStoreHonoursTheSwitch)
     EXPECT_EQ(scheduler.removals, 1);
     EXPECT_TRUE(scheduler.pending.isEmpty());
 
-    defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    defaults.setValue(SettingKeys::reminders.key, true);
     rescheduleReminders(store, scheduler, defaults, at(2026, 4, 20), paris);
     QStringList prefixes;
     for (const Reminder& reminder : scheduler.pending)
@@ -256,7 +257,7 @@ TEST(ReminderScheduler, UnpaidInvoicesAreRemindedTheDayAfterTheirDueDate)
         = QStringLiteral("Facture F-6 échue | 01/05 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
                          "encaisser. Pensez à relancer.");
     MemoryDefaults defaults;
-    defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    defaults.setValue(SettingKeys::reminders.key, true);
     for (const bool fromFile : {true, false}) {
         SCOPED_TRACE(fromFile ? "read from the file" : "held by the context");
         auto context = std::move(*StoreContext::open(path));

@@ -45,6 +45,18 @@ TEST(ScaledProducts, AreRoundedOnceAndCheckedForOverflow)
     EXPECT_FALSE(message(MoneyError::overflow).isEmpty());
 }
 
+// A running sum stays an error once one step overflows, even when a later step would bring it back.
+TEST(CheckedSum, KeepsItsOverflowWhateverFollows)
+{
+    EXPECT_EQ(CheckedSum().add(1500).subtract(2000).add(MoneyResult(25)).result(), -475);
+    EXPECT_EQ(CheckedSum(maxCents).add(1).subtract(1).result(), std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(CheckedSum(minCents).subtract(1).add(1).result(), std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(CheckedSum().add(MoneyResult(std::unexpected(MoneyError::overflow))).add(1).result(),
+        std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(checkedSum({maxCents, -1, 1}), maxCents);
+    EXPECT_EQ(checkedSum({maxCents, 1, -1}), std::unexpected(MoneyError::overflow));
+}
+
 TEST(ProportionalShare, IsTheAmountsShareOfAPartRoundedHalfAwayFromZero)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "Office/views/LinksInfoView.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/InfoField.h"
@@ -147,7 +148,7 @@ TEST_F(LinksScreen, TheBuiltInLinksOpenInTheBrowserAndAUserLinkIsAddedThroughIts
 TEST_F(LinksScreen, ANewLinkOrInfoLeftBlankGoesAwayAndAnExistingOneNeverDoes)
 {
     MemoryDefaults seeded;
-    seeded.setValue(QString::fromLatin1(DefaultLinks::seededKey), true);
+    SettingKeys::defaultLinksSeeded.write(seeded, true);
     LinksInfoView view(*context, &seeded);
     view.resize(1000, 700);
     view.show();

@@ -1,12 +1,12 @@
-// Helpers of the office tests: instants in Paris, a save the store refuses, and an address opener that
-// records instead of starting a browser.
+// Helpers of the office tests: instants in Paris, a save the store refuses, and the address opener that
+// records instead of starting a browser (DesktopStandIns.h).
 #pragma once
 
+#include "DesktopStandIns.h"
 #include "Foundation/Instant.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Store/StoreContext.h"
-#include "UI/DesktopOpening.h"
 
 #include <QList>
 #include <QUrl>
@@ -44,23 +44,6 @@ struct FailingSave {
     StoreContext& context;
     Client stranger{QStringLiteral("Hors du magasin")};
     Document* broken = nullptr;
-};
-
-// Records the addresses handed to the desktop; `succeeds` decides what the desktop answers.
-struct RecordingOpener {
-    RecordingOpener()
-    {
-        addressOpener() = [this](const QUrl& url) {
-            opened.append(url);
-            return succeeds;
-        };
-    }
-    ~RecordingOpener()
-    {
-        addressOpener() = [](const QUrl&) { return false; };
-    }
-    QList<QUrl> opened;
-    bool succeeds = true;
 };
 
 } // namespace tavolin::testing

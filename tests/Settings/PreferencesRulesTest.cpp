@@ -3,6 +3,7 @@
 // templates' unknown placeholders.
 #include "../Store/RawStore.h"
 #include "Documents/Messaging/TemplateFiller.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -26,22 +27,22 @@ using namespace tavolin::testing;
 TEST(PreferenceRules, SettingsTakeTheirDefaultsWhenAbsentOrNotABoolean)
 {
     MemoryDefaults defaults;
-    EXPECT_FALSE(Preferences::remindersOn(defaults));
-    EXPECT_TRUE(Preferences::introSounds(defaults));
-    EXPECT_TRUE(Preferences::bankSiteLogos(defaults));
+    EXPECT_FALSE(SettingKeys::reminders.read(defaults));
+    EXPECT_TRUE(SettingKeys::introSounds.read(defaults));
+    EXPECT_TRUE(SettingKeys::bankSiteLogos.read(defaults));
     // The settings file gives a switch back as its text; anything else keeps the default.
     defaults.setValue(QStringLiteral("remindersEnabled"), QStringLiteral("true"));
     defaults.setValue(QStringLiteral("introSounds"), 0);
-    EXPECT_TRUE(Preferences::remindersOn(defaults));
-    EXPECT_TRUE(Preferences::introSounds(defaults));
+    EXPECT_TRUE(SettingKeys::reminders.read(defaults));
+    EXPECT_TRUE(SettingKeys::introSounds.read(defaults));
     defaults.setValue(QStringLiteral("remindersEnabled"), QStringLiteral("oui"));
     defaults.setValue(QStringLiteral("introSounds"), QStringLiteral("false"));
-    EXPECT_FALSE(Preferences::remindersOn(defaults));
-    EXPECT_FALSE(Preferences::introSounds(defaults));
+    EXPECT_FALSE(SettingKeys::reminders.read(defaults));
+    EXPECT_FALSE(SettingKeys::introSounds.read(defaults));
     defaults.setValue(QStringLiteral("remindersEnabled"), true);
     defaults.setValue(QStringLiteral("introSounds"), false);
-    EXPECT_TRUE(Preferences::remindersOn(defaults));
-    EXPECT_FALSE(Preferences::introSounds(defaults));
+    EXPECT_TRUE(SettingKeys::reminders.read(defaults));
+    EXPECT_FALSE(SettingKeys::introSounds.read(defaults));
 }
 
 TEST(PreferenceRules, TheRemindersHelpFollowsTheDeclarationsOfTheCompany)
@@ -247,7 +248,7 @@ TEST_F(ManualCopy, TheCopyHoldsEveryChangeEvenUnsavedOnesAndASecondOneTheSameDay
     ASSERT_TRUE(context->save());
     context->create<Document>(); // not saved yet: the copy saves it first
     const auto first = ManualBackup::backupNow(*context, copies(), utc(2026, 3, 5, 10, 0));
-    ASSERT_TRUE(first) << first.error().toStdString();
+    ASSERT_TRUE(first) << ManualBackup::message(first.error()).toStdString();
     EXPECT_EQ(*first, QStringLiteral("2026-03-05-manuelle"));
     EXPECT_EQ(ManualBackup::statusText(first), QStringLiteral("Sauvegarde créée : 2026-03-05-manuelle"));
     const QString copy = QDir(copies()).filePath(QStringLiteral("2026-03-05-manuelle/Zurevi.store"));
@@ -295,7 +296,7 @@ TEST_F(ManualCopy, AFailedSaveOrCopyLeavesNothingThatLooksFinishedAndSaysWhy)
     const auto forbidden = ManualBackup::backupNow(*context, copies(), utc(2026, 3, 5, 10, 0));
     QFile::setPermissions(copies(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_FALSE(forbidden);
-    EXPECT_EQ(
-        forbidden.error(), QStringLiteral("vous n'avez pas le droit d'écrire dans le dossier des copies"));
+    EXPECT_EQ(ManualBackup::message(forbidden.error()),
+        QStringLiteral("vous n'avez pas le droit d'écrire dans le dossier des copies"));
     EXPECT_TRUE(entries().isEmpty());
 }

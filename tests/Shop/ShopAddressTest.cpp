@@ -1,6 +1,7 @@
 // Shop addresses, key hosts and the stored list of connections.
 #include "Shop/ShopAddress.h"
 
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Shop/ShopConnection.h"
 
@@ -100,7 +101,7 @@ TEST(ShopConnection, ListRoundTripsAndKeepsWhatItCannotRead)
     // An entry without "importFrom" (damaged, or written by a later version) is skipped, not the
     // cause of losing the others, and stays stored through the next save.
     QJsonArray stored
-        = QJsonDocument::fromJson(defaults.value(ShopConnection::defaultsKey).toByteArray()).array();
+        = QJsonDocument::fromJson(defaults.value(SettingKeys::shopConnections).toByteArray()).array();
     QJsonObject damaged = stored[1].toObject();
     damaged.remove(QStringLiteral("importFrom"));
     stored[1] = damaged;
@@ -109,7 +110,7 @@ TEST(ShopConnection, ListRoundTripsAndKeepsWhatItCannotRead)
     bare.remove(QStringLiteral("brandID"));
     bare.insert(QStringLiteral("lastImportAt"), QJsonValue::Null);
     stored.append(bare);
-    defaults.setValue(ShopConnection::defaultsKey, QJsonDocument(stored).toJson());
+    defaults.setValue(SettingKeys::shopConnections, QJsonDocument(stored).toJson());
     QList<ShopConnection> loaded = ShopConnection::loadAll(defaults);
     ASSERT_EQ(loaded.size(), 2);
     EXPECT_EQ(loaded[0], first);
@@ -119,7 +120,7 @@ TEST(ShopConnection, ListRoundTripsAndKeepsWhatItCannotRead)
     ShopConnection::removeAll(loaded, first.id);
     ShopConnection::saveAll(loaded, defaults);
     const QJsonArray after
-        = QJsonDocument::fromJson(defaults.value(ShopConnection::defaultsKey).toByteArray()).array();
+        = QJsonDocument::fromJson(defaults.value(SettingKeys::shopConnections).toByteArray()).array();
     ASSERT_EQ(after.size(), 2);
     EXPECT_EQ(after[1].toObject(), damaged);
     EXPECT_EQ(ShopConnection::loadAll(defaults).size(), 1);

@@ -7,6 +7,8 @@
 #include "Foundation/DesktopLauncher.h"
 #include "Shop/ShopCredentials.h"
 
+#include <QList>
+#include <QUrl>
 #include <memory>
 
 namespace tavolin::testing {
@@ -14,6 +16,32 @@ namespace tavolin::testing {
 class InertLauncher final : public DesktopLauncher {
 public:
     bool run(const QString&, const QStringList&) override { return true; }
+};
+
+// For its lifetime, the desktop's opener records the addresses handed to it and answers `succeeds`.
+struct RecordingOpener {
+    struct Launcher final : DesktopLauncher {
+        explicit Launcher(RecordingOpener& owner)
+            : owner(owner)
+        { }
+        bool run(const QString&, const QStringList& arguments) override
+        {
+            owner.opened.append(QUrl::fromEncoded(arguments.value(0).toLatin1()));
+            return owner.succeeds;
+        }
+        RecordingOpener& owner;
+    };
+
+    RecordingOpener()
+        : previous(DesktopLauncher::setShared(std::make_shared<Launcher>(*this)))
+    { }
+    ~RecordingOpener() { DesktopLauncher::setShared(previous); }
+    RecordingOpener(const RecordingOpener&) = delete;
+    RecordingOpener& operator=(const RecordingOpener&) = delete;
+
+    QList<QUrl> opened;
+    bool succeeds = true;
+    std::shared_ptr<DesktopLauncher> previous;
 };
 
 inline void installDesktopStandIns()

@@ -151,7 +151,7 @@ QList<Depreciation::Annuity> AssetEditing::schedule() const
     return Depreciation::annuities(Depreciation::of(m_asset), Calendar::current());
 }
 
-std::optional<Depreciation::Disposal> AssetEditing::disposal() const
+std::expected<std::optional<Depreciation::Disposal>, MoneyError> AssetEditing::disposal() const
 {
     return Depreciation::disposal(Depreciation::of(m_asset), Calendar::current());
 }

@@ -52,7 +52,7 @@ public:
     QVariantList snapshot() const;
     bool canSave() const;
     QList<Depreciation::Annuity> schedule() const;
-    std::optional<Depreciation::Disposal> disposal() const;
+    std::expected<std::optional<Depreciation::Disposal>, MoneyError> disposal() const;
 
     // Edits, as the sheet's controls make them.
     void setKind(FixedAssetKind kind);

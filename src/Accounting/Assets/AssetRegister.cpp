@@ -22,7 +22,8 @@ struct YearFigures {
     std::optional<Depreciation::Disposal> disposal; // only a disposal within the year
 };
 
-YearFigures figures(const Depreciation::Asset& asset, int year, const Calendar& calendar)
+// The year's depreciation; the disposal is added by `withDisposal`.
+YearFigures depreciationFigures(const Depreciation::Asset& asset, int year, const Calendar& calendar)
 {
     YearFigures found;
     found.netCents = asset.costCents;
@@ -34,8 +35,15 @@ YearFigures figures(const Depreciation::Asset& asset, int year, const Calendar& 
             found.previousCents = line.accumulatedCents;
         found.netCents = line.netBookValueCents;
     }
+    return found;
+}
+
+std::expected<YearFigures, MoneyError> figures(
+    const Depreciation::Asset& asset, int year, const Calendar& calendar)
+{
+    YearFigures found = depreciationFigures(asset, year, calendar);
     if (asset.disposalDate && calendar.day(*asset.disposalDate).year() == year)
-        found.disposal = Depreciation::disposal(asset, calendar);
+        TRY_ASSIGN(found.disposal, Depreciation::disposal(asset, calendar));
     return found;
 }
 
@@ -56,12 +64,13 @@ const QLocale& frenchLocale()
     return locale;
 }
 
-QStringList csvRow(const Row& row, int year, const Calendar& calendar)
+std::expected<QStringList, MoneyError> csvRow(const Row& row, int year, const Calendar& calendar)
 {
-    const YearFigures figures_ = figures(row.asset, year, calendar);
+    YearFigures figures_;
+    TRY_ASSIGN(figures_, figures(row.asset, year, calendar));
     const Depreciation::Asset& asset = row.asset;
     const std::optional<Depreciation::Disposal>& sold = figures_.disposal;
-    return {rowLabel(row), label(row.kind), Registers::csvDate(acquisitionDay(asset), calendar),
+    return QStringList{rowLabel(row), label(row.kind), Registers::csvDate(acquisitionDay(asset), calendar),
         Registers::csvDate(asset.inService, calendar), Registers::csvAmount(asset.costCents),
         QString::number(asset.durationMonths),
         percentText(AssetTexts::annualRateBP(asset.durationMonths), frenchLocale()),
@@ -126,7 +135,7 @@ std::optional<Depreciation::Annuity> annuity(
 
 qint64 netBookValue(const Depreciation::Asset& asset, int year, const Calendar& calendar)
 {
-    return figures(asset, year, calendar).netCents;
+    return depreciationFigures(asset, year, calendar).netCents;
 }
 
 MoneyResult deductibleTotal(const QList<Row>& rows, int year, const Calendar& calendar)
@@ -140,12 +149,15 @@ MoneyResult deductibleTotal(const QList<Row>& rows, int year, const Calendar& ca
     return total;
 }
 
-QByteArray csv(const QList<Row>& rows, int year, const Calendar& calendar)
+std::expected<QByteArray, MoneyError> csv(const QList<Row>& rows, int year, const Calendar& calendar)
 {
     AppLanguage::Override french(AppLanguage::french);
     QList<QStringList> lines;
-    for (const Row& row : listedRows(rows, year, calendar))
-        lines.append(csvRow(row, year, calendar));
+    for (const Row& row : listedRows(rows, year, calendar)) {
+        QStringList line;
+        TRY_ASSIGN(line, csvRow(row, year, calendar));
+        lines.append(line);
+    }
     const QStringList header{QStringLiteral("Désignation"), QStringLiteral("Nature"),
         QStringLiteral("Date d'acquisition"), QStringLiteral("Date de mise en service"),
         QStringLiteral("Prix de revient"), QStringLiteral("Durée (mois)"), QStringLiteral("Taux linéaire"),
@@ -175,7 +187,8 @@ std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, c
         {QStringLiteral("Cession · prix · résultat"), 0.225, false}};
     qint64 cost = 0, dotation = 0, deductible = 0;
     for (const Row& row : listedRows(rows, year, calendar)) {
-        const YearFigures figures_ = figures(row.asset, year, calendar);
+        YearFigures figures_;
+        TRY_ASSIGN(figures_, figures(row.asset, year, calendar));
         const Depreciation::Asset& asset = row.asset;
         const std::optional<Depreciation::Annuity>& line = figures_.year;
         // The deductible part is shown only where the private share makes it differ from the depreciation.

@@ -37,7 +37,8 @@ MoneyResult deductibleTotal(const QList<Row>& rows, int year, const Calendar& ca
 
 // The register's file: one line per listed asset with its rate, private share, figures of the year and,
 // for a disposal within the year, its day, price and gain or loss.
-QByteArray csv(const QList<Row>& rows, int year, const Calendar& calendar = Calendar::current());
+std::expected<QByteArray, MoneyError> csv(
+    const QList<Row>& rows, int year, const Calendar& calendar = Calendar::current());
 // The printed register; a total beyond 64 bits is the only failure.
 std::expected<ReportTable, MoneyError> table(
     const QList<Row>& rows, int year, const Calendar& calendar = Calendar::current());

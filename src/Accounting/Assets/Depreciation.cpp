@@ -1,6 +1,7 @@
 #include "Accounting/Assets/Depreciation.h"
 
 #include "Foundation/Money.h"
+#include "Foundation/Try.h"
 #include "Model/FixedAsset.h"
 
 namespace tavolin {
@@ -67,7 +68,7 @@ QList<Annuity> annuities(const Asset& asset, const Calendar& calendar)
     return lines;
 }
 
-std::optional<Disposal> disposal(const Asset& asset, const Calendar& calendar)
+std::expected<std::optional<Disposal>, MoneyError> disposal(const Asset& asset, const Calendar& calendar)
 {
     if (!asset.disposalDate) return std::nullopt;
     const QDate day = calendar.day(*asset.disposalDate);
@@ -81,8 +82,9 @@ std::optional<Disposal> disposal(const Asset& asset, const Calendar& calendar)
             break;
         }
     result.priceCents = asset.disposalPriceCents;
+    // allowed(money): what was taken lies between 0 and the cost
     result.netBookValueCents = asset.costCents - taken;
-    result.gainCents = result.priceCents - result.netBookValueCents;
+    TRY_ASSIGN(result.gainCents, checkedSubtract(result.priceCents, result.netBookValueCents));
     const QDate held = calendar.day(asset.acquisition.value_or(asset.inService)).addYears(2);
     result.heldTwoYears = held.isValid() && day >= held;
     const qint64 share = std::clamp<qint64>(asset.professionalShareBP, 0, 10000);
@@ -92,6 +94,7 @@ std::optional<Disposal> disposal(const Asset& asset, const Calendar& calendar)
     }
     const qint64 recovered = std::min(taken, result.gainCents);
     result.shortTermCents = shareOfAmount(recovered, share).value_or(0);
+    // allowed(money): a positive gain less what it recovers, at least 0 and at most the gain
     result.longTermCents = shareOfAmount(result.gainCents - recovered, share).value_or(0);
     return result;
 }

@@ -3,9 +3,11 @@
 
 #include "Foundation/FixedAssetKind.h"
 #include "Foundation/Instant.h"
+#include "Foundation/Money.h"
 #include "Foundation/RawValue.h"
 
 #include <QList>
+#include <expected>
 #include <optional>
 
 namespace tavolin {
@@ -56,8 +58,9 @@ int day360(const QDate& day);
 // cost or duration of 0 or less.
 QList<Annuity> annuities(const Asset& asset, const Calendar& calendar);
 // None without a disposal date. A gain on an asset held two years is long-term beyond the depreciation
-// it recovers; a loss, or any result within two years, is all short-term.
-std::optional<Disposal> disposal(const Asset& asset, const Calendar& calendar);
+// it recovers; a loss, or any result within two years, is all short-term. A price whose result cannot be
+// worked out is the overflow.
+std::expected<std::optional<Disposal>, MoneyError> disposal(const Asset& asset, const Calendar& calendar);
 
 } // namespace Depreciation
 

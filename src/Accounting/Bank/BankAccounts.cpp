@@ -3,6 +3,7 @@
 #include "Accounting/Bank/BankText.h"
 #include "Accounting/Bank/FrenchBank.h"
 #include "Foundation/Coding.h"
+#include "Foundation/Trimming.h"
 #include "Model/BankAccountProfile.h"
 
 #include <QCollator>
@@ -74,7 +75,7 @@ bool BankBadge::operator==(const BankBadge& other) const
 
 QString accountNameKey(const QString& name)
 {
-    return BankText::folded(name.trimmed());
+    return BankText::folded(trimmedWhitespace(name));
 }
 
 QString bankMonogram(const QString& name)
@@ -126,7 +127,7 @@ QStringList accountNames(const QStringList& first, const QStringList& second, co
     QSet<QString> seen;
     QList<QPair<QString, QString>> kept; // folded for the order, then the name shown
     const auto take = [&](const QString& name) {
-        const QString trimmed = name.trimmed();
+        const QString trimmed = trimmedWhitespace(name);
         const QString key = accountNameKey(trimmed);
         if (key.isEmpty() || seen.contains(key)) return;
         seen.insert(key);
@@ -151,7 +152,7 @@ namespace BankProfiles {
 QString bankDisplayName(const BankAccountProfile& profile)
 {
     if (const FrenchBank* bank = FrenchBank::bank(profile.bankKey())) return bank->name;
-    return profile.customBankName().trimmed();
+    return trimmedWhitespace(profile.customBankName());
 }
 
 BankLogoOrigin logoOrigin(const BankAccountProfile& profile)
@@ -171,7 +172,7 @@ BankBadge badge(const BankAccountProfile& profile)
         return BankBadge::logoOf(*logo);
     if (const FrenchBank* bank = FrenchBank::bank(profile.bankKey()))
         return BankBadge::monogramOf(bank->monogram, bank->colorHex);
-    const QString typed = profile.customBankName().trimmed();
+    const QString typed = trimmedWhitespace(profile.customBankName());
     if (!typed.isEmpty()) {
         const QString monogram = bankMonogram(typed);
         if (!monogram.isEmpty()) return BankBadge::monogramOf(monogram, bankMonogramColor(typed));

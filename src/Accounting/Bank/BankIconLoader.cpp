@@ -1,5 +1,7 @@
 #include "Accounting/Bank/BankIconLoader.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -29,7 +31,7 @@ const psl_ctx_t* suffixes()
 
 QString baseDomain(const QString& domain)
 {
-    const QString lowered = QString::fromLatin1(QUrl::toAce(domain.trimmed().toLower()));
+    const QString lowered = QString::fromLatin1(QUrl::toAce(trimmedWhitespace(domain).toLower()));
     QStringList labels = lowered.split(u'.', Qt::SkipEmptyParts);
     const QString host = labels.join(u'.');
     if (host.isEmpty()) return {};

@@ -169,7 +169,7 @@ bool isAcceptableImage(const QByteArray& bytes, const std::optional<QString>& mi
     if (imageFormat(bytes) == ImageFormat::other) return false;
     if (mimeType) {
         const QStringList pieces = mimeType->toLower().split(u';', Qt::SkipEmptyParts);
-        const QString type = pieces.isEmpty() ? QString() : pieces.first().trimmed();
+        const QString type = pieces.isEmpty() ? QString() : trimmedWhitespace(pieces.first());
         if (!type.isEmpty() && !acceptedImageMIMETypes().contains(type)) return false;
     }
     return true;
@@ -250,7 +250,7 @@ std::optional<LinkTag> parseLinkTag(const QString& tag)
         return std::nullopt;
     const QString href = values.value(QStringLiteral("href"));
     if (href.isEmpty()) return std::nullopt;
-    return LinkTag{values.value(QStringLiteral("rel")).toLower(), href.trimmed(),
+    return LinkTag{values.value(QStringLiteral("rel")).toLower(), trimmedWhitespace(href),
         values.value(QStringLiteral("sizes")).toLower(), values.value(QStringLiteral("type")).toLower()};
 }
 

@@ -4,6 +4,8 @@
 #include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/SettingKeys.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/Try.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
@@ -64,18 +66,18 @@ const BankImportError interrupted{BankImportError::Kind::interrupted};
 QString accountName(const UserDefaults& defaults)
 {
     // A name kept by an older release may end with the spaces typed around it.
-    const QVariant stored = defaults.value(QString::fromLatin1(accountNameKey));
-    return stored.isValid() ? stored.toString().trimmed() : QStringLiteral("Compte professionnel");
+    const QVariant stored = defaults.value(SettingKeys::bankAccountName);
+    return stored.isValid() ? trimmedWhitespace(stored.toString()) : QStringLiteral("Compte professionnel");
 }
 
 void setAccountName(UserDefaults& defaults, const QString& name)
 {
-    defaults.setValue(QString::fromLatin1(accountNameKey), name.trimmed());
+    defaults.setValue(SettingKeys::bankAccountName, trimmedWhitespace(name));
 }
 
 void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)
 {
-    if (defaults.contains(QString::fromLatin1(accountNameKey))) return;
+    if (defaults.contains(SettingKeys::bankAccountName)) return;
     const auto movements = context.countChecked<BankTransaction>();
     if (!movements || *movements > 0) return;
     setAccountName(defaults, L("Compte professionnel"));

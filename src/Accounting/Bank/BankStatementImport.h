@@ -51,7 +51,6 @@ struct BankImportError {
 
 namespace BankStatementImport {
 
-inline constexpr const char* accountNameKey = "bankAccountName";
 // The stored account name, trimmed; "Compte professionnel" when none was ever set.
 QString accountName(const UserDefaults& defaults);
 // Kept trimmed: the field may hold spaces around the name while it is typed.

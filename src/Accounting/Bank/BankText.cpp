@@ -1,5 +1,7 @@
 #include "Accounting/Bank/BankText.h"
 
+#include "Foundation/Trimming.h"
+
 namespace tavolin::BankText {
 
 namespace {
@@ -63,7 +65,7 @@ QString trimmedBlanks(const QString& text)
 
 QString trimmedWhitespace(const QString& text)
 {
-    return text.trimmed();
+    return trimmedWhitespace(text);
 }
 
 } // namespace tavolin::BankText

@@ -61,6 +61,19 @@ QStringList shopPaymentIDs(const QString& importKey)
     return importKey.mid(bar + 1).split(u',', Qt::SkipEmptyParts);
 }
 
+QString StripeImportError::message() const
+{
+    switch (kind) {
+    case Kind::notText:
+        return BankStatementImport::unreadableFileMessage();
+    case Kind::unknownFormat:
+        return tavolin::message(StripeParseError::unknownFormat);
+    case Kind::store:
+        break;
+    }
+    return tavolin::message(store);
+}
+
 namespace StripeImport {
 
 QString importKey(const StripeSettlement& payout)
@@ -169,23 +182,23 @@ std::expected<StripeImportSummary, StoreError> recordSettlements(
     return summary;
 }
 
-std::expected<QString, QString> importFile(
+std::expected<QString, StripeImportError> importFile(
     const QByteArray& bytes, StoreContext& context, const Calendar& calendar)
 {
     const OutsideText::Decoded decoded = OutsideText::decode(bytes);
     if (OutsideText::hasBinary(decoded.text))
-        return std::unexpected(BankStatementImport::unreadableFileMessage());
+        return std::unexpected(StripeImportError{StripeImportError::Kind::notText});
     return importText(decoded.text, context, calendar);
 }
 
-std::expected<QString, QString> importText(
+std::expected<QString, StripeImportError> importText(
     const QString& text, StoreContext& context, const Calendar& calendar)
 {
     const CSVTable table = BankStatementParser::rows(text);
     const auto payouts = StripeParser::parse(table, calendar);
-    if (!payouts) return std::unexpected(message(payouts.error()));
+    if (!payouts) return std::unexpected(StripeImportError{StripeImportError::Kind::unknownFormat});
     const auto summary = recordSettlements(*payouts, context, calendar);
-    if (!summary) return std::unexpected(message(summary.error()));
+    if (!summary) return std::unexpected(StripeImportError::of(summary.error()));
     bool readNetOnly = false;
     for (const StripeSettlement& payout : *payouts)
         if (payout.isNetOnly) readNetOnly = true;

@@ -23,6 +23,22 @@ struct StripeImportSummary {
     QStringList messageLines(bool readNetOnly) const;
 };
 
+// Why a Stripe report recorded nothing.
+struct StripeImportError {
+    enum class Kind {
+        notText, // the file holds binary bytes
+        unknownFormat, // neither of the two reports Stripe exports
+        store, // the store could not be read or written: `store` says how
+    };
+    Kind kind = Kind::store;
+    StoreError store = StoreError::readFailed;
+
+    bool operator==(const StripeImportError&) const = default;
+    static StripeImportError of(StoreError error) { return {Kind::store, error}; }
+    // The sentence the sales screen shows.
+    QString message() const;
+};
+
 // The payment identifiers a shop import keeps behind the "|" of its key ("shop:…|pi_1,ch_2").
 QStringList shopPaymentIDs(const QString& importKey);
 
@@ -35,12 +51,11 @@ QString importKey(const StripeSettlement& payout); // "stripe:" and the payout's
 std::expected<StripeImportSummary, StoreError> recordSettlements(const QList<StripeSettlement>& payouts,
     StoreContext& context, const Calendar& calendar = Calendar::current());
 
-// The whole import of a file's bytes (refused when they are not text): the result lines, or the error's
-// message.
-std::expected<QString, QString> importFile(
+// The whole import of a file's bytes (refused when they are not text): the result lines.
+std::expected<QString, StripeImportError> importFile(
     const QByteArray& bytes, StoreContext& context, const Calendar& calendar = Calendar::current());
 // The same of the file's text (BankStatementImport::readText).
-std::expected<QString, QString> importText(
+std::expected<QString, StripeImportError> importText(
     const QString& text, StoreContext& context, const Calendar& calendar = Calendar::current());
 
 } // namespace StripeImport

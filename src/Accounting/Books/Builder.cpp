@@ -6,6 +6,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/ClosureCorrections.h"
 #include "Foundation/Coding.h"
+#include "Foundation/Trimming.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ Builder::Builder(Input input, AccountingBasis basis, const Calendar& calendar)
     if (cancels) pieces.reserve(m_input.purchases.size());
     for (qsizetype i = 0; cancels && i < m_input.purchases.size(); ++i) {
         const Purchase& purchase = m_input.purchases.at(i);
-        const QString reference = purchase.reference.trimmed();
+        const QString reference = trimmedWhitespace(purchase.reference);
         pieces.append(ClosureCorrections::Piece{purchase.id, purchase.supplier.key,
             reference.isEmpty() ? m_shortCodes.at(i) : reference, purchase.amountCents, purchase.date,
             purchase.recordedAt});
@@ -191,14 +192,14 @@ void Builder::warnOutOfRange(const FiscalYear& year, const Instant& date, const 
 
 QString Builder::receiptPieceRef(const Receipt& receipt)
 {
-    const QString reference = receipt.reference.trimmed();
+    const QString reference = trimmedWhitespace(receipt.reference);
     if (!reference.isEmpty()) return reference;
     return u'R' + dayCode(m_days.day(receipt.date)) + u'-' + shortID(receipt.id);
 }
 
 QString Builder::purchasePieceRef(const Purchase& purchase)
 {
-    const QString reference = purchase.reference.trimmed();
+    const QString reference = trimmedWhitespace(purchase.reference);
     if (!reference.isEmpty()) return reference;
     return m_shortCodes.at(&purchase - m_input.purchases.constData());
 }
@@ -223,7 +224,9 @@ std::optional<QList<DebitRow>> Builder::purchaseDebits(const Purchase& purchase,
         return QList<DebitRow>{{AccountKey::of(*purchase.asset), qint64(cost), label},
             {AccountKey::vatDeductibleAssets, *vat, label + QStringLiteral(" - TVA")}};
     }
-    const MoneyResult charge = shareOfAmount(purchase.amountCents - purchase.vatCents, share);
+    const MoneyResult net = checkedSubtract(purchase.amountCents, purchase.vatCents);
+    if (!net) return std::nullopt;
+    const MoneyResult charge = shareOfAmount(*net, share);
     if (!charge) return std::nullopt;
     // The owner's personal share carries its VAT, which is not deducted.
     const __int128 personal = amount - *charge - *vat;

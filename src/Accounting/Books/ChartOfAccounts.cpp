@@ -1,6 +1,7 @@
 #include "Accounting/Books/ChartOfAccounts.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 
 namespace tavolin {
 
@@ -193,7 +194,7 @@ Account AccountKey::account(const QList<AccountOverride>& overrides) const
         // The first entry of the key decides, even when its number is unusable.
         const auto number = AccountNumber::normalized(entry.number);
         if (!number) return defaultAccount();
-        const QString label = entry.label.trimmed();
+        const QString label = trimmedWhitespace(entry.label);
         return Account{*number, label.isEmpty() ? defaultAccount().label : label};
     }
     return defaultAccount();
@@ -266,7 +267,7 @@ QList<AccountOverride> settingAccount(
     }
     const auto normalized = AccountNumber::normalized(number);
     if (!normalized) return result;
-    const QString title = label.trimmed();
+    const QString title = trimmedWhitespace(label);
     const Account proposed = key.defaultAccount();
     if (*normalized != proposed.number || (!title.isEmpty() && title != proposed.label))
         result.append(AccountOverride{id, *normalized, title == proposed.label ? QString() : title});

@@ -82,6 +82,7 @@ void Builder::postSales(const FiscalYear& year)
         for (qsizetype i = 0; i < euros.vat.size(); ++i) {
             const VATPart& part = euros.vat.at(i);
             const qint64 currencyVAT = i < currencyParts->vat.size() ? currencyParts->vat.at(i).vatCents : 0;
+            // allowed(money): the sign is 1 or −1 and both parts are bookable (checked above): within 2^62
             add(AccountKey::vatCollected, part.vatCents * sign, currencyVAT * sign,
                 label + QStringLiteral(" - TVA ") + rateText(part.rateBP) + QStringLiteral(" %"), false);
         }

@@ -4,6 +4,7 @@
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/ClosureCorrections.h"
+#include "Foundation/Trimming.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
@@ -49,7 +50,7 @@ ClosureCorrections::Piece piece(const Payment& payment)
 {
     const Document* invoice = payment.document();
     const QString key = (invoice ? invoice->id().toString(QUuid::WithoutBraces) : QString())
-        + QLatin1Char('|') + payment.reference().trimmed();
+        + QLatin1Char('|') + trimmedWhitespace(payment.reference());
     return {payment.id(), ClosureCorrections::supplierKey(payment.payerName()), key, payment.amountCents(),
         payment.date(), payment.createdAt()};
 }

@@ -10,11 +10,13 @@ namespace tavolin::DeclarationExports {
 
 namespace {
 
+// A table whose figures could not be added up is no PDF.
 std::expected<PDFExport, RenderError> rendered(
-    const ReportTable& table, const Company& company, const QString& fileName)
+    const std::expected<ReportTable, MoneyError>& table, const Company& company, const QString& fileName)
 {
+    if (!table) return std::unexpected(RenderError::amountOverflow);
     const AppLanguage::Override french(AppLanguage::french);
-    return PDFExport::make(TablePDF::render(table, legalName(company)), fileName);
+    return PDFExport::make(TablePDF::render(*table, legalName(company)), fileName);
 }
 
 } // namespace
@@ -22,7 +24,7 @@ std::expected<PDFExport, RenderError> rendered(
 std::expected<PDFExport, RenderError> declarationsPDF(
     const Company& company, const QList<DeclarationResult>& results, const Calendar& calendar)
 {
-    const ReportTable table = DeclarationReports::declarationsTable(
+    const auto table = DeclarationReports::declarationsTable(
         results, declarationPeriod(company), activityCategory(company), calendar);
     return rendered(table, company, DeclarationReports::declarationsFileName());
 }
@@ -31,15 +33,16 @@ std::expected<PDFExport, RenderError> cashJournalPDF(
     const Company& company, const RealAccountsData& data, int year, const Calendar& calendar)
 {
     const AppLanguage::Override french(AppLanguage::french); // the category labels of the lines
-    const ReportTable table
-        = DeclarationReports::cashJournalTable(CashJournal::lines(data, year, calendar), year, calendar);
+    const auto lines = CashJournal::lines(data, year, calendar);
+    if (!lines) return std::unexpected(RenderError::amountOverflow);
+    const auto table = DeclarationReports::cashJournalTable(*lines, year, calendar);
     return rendered(table, company, DeclarationReports::cashJournalFileName(year, QStringLiteral("pdf")));
 }
 
 std::expected<PDFExport, RenderError> form2035HelpPDF(
     const Company& company, const Form2035::Summary& summary)
 {
-    const ReportTable table = DeclarationReports::form2035HelpTable(summary, company.vatFranchise());
+    const auto table = DeclarationReports::form2035HelpTable(summary, company.vatFranchise());
     return rendered(table, company, DeclarationReports::form2035HelpFileName(summary.year));
 }
 

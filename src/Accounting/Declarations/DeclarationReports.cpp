@@ -5,6 +5,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/Try.h"
 
 namespace tavolin::DeclarationReports {
 
@@ -22,12 +23,14 @@ QString lastDayText(const Instant& end, const Calendar& calendar)
     return Registers::csvDate(end.addingSeconds(-1), calendar);
 }
 
-QStringList resultCells(const QString& period, const DeclarationResult& result, const Calendar& calendar)
+std::expected<QStringList, MoneyError> resultCells(
+    const QString& period, const DeclarationResult& result, const Calendar& calendar)
 {
-    return {period, Registers::csvDate(result.slot.dueDate, calendar),
+    qint64 contributions = 0;
+    TRY_ASSIGN(contributions, result.contributionsCents());
+    return QStringList{period, Registers::csvDate(result.slot.dueDate, calendar),
         Registers::tableAmount(result.turnoverCents), Registers::tableAmount(result.socialCents),
-        Registers::tableAmount(result.trainingCents),
-        Registers::tableAmount(result.socialCents + result.trainingCents)};
+        Registers::tableAmount(result.trainingCents), Registers::tableAmount(contributions)};
 }
 
 QString amountOrEmpty(qint64 cents)
@@ -37,8 +40,8 @@ QString amountOrEmpty(qint64 cents)
 
 } // namespace
 
-ReportTable declarationsTable(const QList<DeclarationResult>& results, DeclarationPeriod period,
-    ActivityCategory category, const Calendar& calendar)
+std::expected<ReportTable, MoneyError> declarationsTable(const QList<DeclarationResult>& results,
+    DeclarationPeriod period, ActivityCategory category, const Calendar& calendar)
 {
     const AppLanguage::Override bound(AppLanguage::french);
     ReportTable table;
@@ -50,26 +53,35 @@ ReportTable declarationsTable(const QList<DeclarationResult>& results, Declarati
     for (const DeclarationResult& result : results) {
         const QString span = Registers::csvDate(result.slot.start, calendar) + QStringLiteral(" – ")
             + lastDayText(result.slot.end, calendar);
-        table.rows.append(resultCells(span, result, calendar));
+        QStringList cells;
+        TRY_ASSIGN(cells, resultCells(span, result, calendar));
+        table.rows.append(cells);
         for (const DeclarationResult& part : result.parts) {
             const QString name
                 = QStringLiteral("dont ") + DeclarationSlot::label(part.slot.start, period, calendar);
-            table.rows.append(resultCells(name, part, calendar));
+            TRY_ASSIGN(cells, resultCells(name, part, calendar));
+            table.rows.append(cells);
         }
     }
     return table;
 }
 
-ReportTable cashJournalTable(const QList<CashJournal::Line>& lines, int year, const Calendar& calendar)
+std::expected<ReportTable, MoneyError> cashJournalTable(
+    const QList<CashJournal::Line>& lines, int year, const Calendar& calendar)
 {
     const AppLanguage::Override bound(AppLanguage::french);
-    qint64 receipts = 0, expenses = 0, vatOnReceipts = 0, vatOnExpenses = 0;
+    CheckedSum receiptsSum, expensesSum, vatOnReceiptsSum, vatOnExpensesSum;
     for (const CashJournal::Line& line : lines) {
-        receipts += line.receiptCents;
-        expenses += line.expenseCents;
-        if (line.receiptCents != 0) vatOnReceipts += line.vatCents;
-        if (line.expenseCents != 0) vatOnExpenses += line.vatCents;
+        receiptsSum.add(line.receiptCents);
+        expensesSum.add(line.expenseCents);
+        if (line.receiptCents != 0) vatOnReceiptsSum.add(line.vatCents);
+        if (line.expenseCents != 0) vatOnExpensesSum.add(line.vatCents);
     }
+    qint64 receipts = 0, expenses = 0, vatOnReceipts = 0, vatOnExpenses = 0;
+    TRY_ASSIGN(receipts, receiptsSum.result());
+    TRY_ASSIGN(expenses, expensesSum.result());
+    TRY_ASSIGN(vatOnReceipts, vatOnReceiptsSum.result());
+    TRY_ASSIGN(vatOnExpenses, vatOnExpensesSum.result());
     ReportTable table;
     table.title = QStringLiteral("Livre-journal %1").arg(year);
     table.subtitle
@@ -118,7 +130,7 @@ QString wholeEurosText(qint64 cents)
     return formattedEuros(roundedDivision(cents, 100).value_or(0) * 100, french());
 }
 
-ReportTable form2035HelpTable(const Form2035::Summary& summary, bool vatFranchise)
+std::expected<ReportTable, MoneyError> form2035HelpTable(const Form2035::Summary& summary, bool vatFranchise)
 {
     const AppLanguage::Override bound(AppLanguage::french);
     ReportTable table;
@@ -130,7 +142,9 @@ ReportTable form2035HelpTable(const Form2035::Summary& summary, bool vatFranchis
         + OfficialSites::host(OfficialSite::taxProfessional);
     table.columns = {{QStringLiteral("Ligne"), 0.08, false}, {QStringLiteral("Case"), 0.08, false},
         {QStringLiteral("Libellé"), 0.66, false}, {QStringLiteral("Montant"), 0.18, true}};
-    for (const Form2035::Entry& entry : Form2035::entries(summary)) {
+    QList<Form2035::Entry> entries;
+    TRY_ASSIGN(entries, Form2035::entries(summary));
+    for (const Form2035::Entry& entry : entries) {
         table.rows.append(
             {entry.number ? QString::number(*entry.number) : QString(), entry.code.value_or(QString()),
                 (entry.isDetail ? QStringLiteral("    ") : QString()) + entry.label,

@@ -9,20 +9,21 @@
 #include "Foundation/Declarations.h"
 
 #include <QByteArray>
+#include <expected>
 
 namespace tavolin::DeclarationReports {
 
 // The turnover declarations, oldest first; a first declaration is followed by one "dont" row per part.
-ReportTable declarationsTable(const QList<DeclarationResult>& results, DeclarationPeriod period,
-    ActivityCategory category, const Calendar& calendar = Calendar::current());
+std::expected<ReportTable, MoneyError> declarationsTable(const QList<DeclarationResult>& results,
+    DeclarationPeriod period, ActivityCategory category, const Calendar& calendar = Calendar::current());
 
-ReportTable cashJournalTable(
+std::expected<ReportTable, MoneyError> cashJournalTable(
     const QList<CashJournal::Line>& lines, int year, const Calendar& calendar = Calendar::current());
 QByteArray cashJournalCSV(
     const QList<CashJournal::Line>& lines, const Calendar& calendar = Calendar::current());
 
 // Amounts rounded to whole euros, as the form asks.
-ReportTable form2035HelpTable(const Form2035::Summary& summary, bool vatFranchise);
+std::expected<ReportTable, MoneyError> form2035HelpTable(const Form2035::Summary& summary, bool vatFranchise);
 QString wholeEurosText(qint64 cents);
 
 // The file names offered for saving.

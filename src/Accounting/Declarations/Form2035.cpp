@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/Rules.h"
+#include "Foundation/Try.h"
 
 #include <algorithm>
 
@@ -233,40 +234,58 @@ QList<Line> lines(Group which)
     return found;
 }
 
-qint64 Summary::groupTotal(Group which) const
+MoneyResult Summary::groupTotal(Group which) const
 {
-    qint64 sum = 0;
+    CheckedSum sum;
     for (Line member : Form2035::lines(which))
-        sum += line(member);
-    return sum;
+        sum.add(line(member));
+    return sum.result();
 }
 
-qint64 Summary::totalExpenses() const
+MoneyResult Summary::totalExpenses() const
 {
-    qint64 sum = 0;
+    CheckedSum sum;
     for (qint64 amount : lines)
-        sum += amount;
-    return sum;
+        sum.add(amount);
+    return sum.result();
 }
 
-qint64 Summary::line38() const
+namespace {
+
+// max(0, a − b), checked.
+MoneyResult excess(const MoneyResult& a, const MoneyResult& b)
 {
-    return std::max<qint64>(0, receiptsCents - totalExpenses()) + shortTermGainsCents + reintegrationCents;
+    if (!a) return a;
+    if (!b) return b;
+    qint64 difference = 0;
+    TRY_ASSIGN(difference, checkedSubtract(*a, *b));
+    return std::max<qint64>(0, difference);
 }
 
-qint64 Summary::line45() const
+} // namespace
+
+MoneyResult Summary::line38() const
 {
-    return std::max<qint64>(0, totalExpenses() - receiptsCents) + depreciationCents + shortTermLossesCents;
+    qint64 surplus = 0;
+    TRY_ASSIGN(surplus, excess(receiptsCents, totalExpenses()));
+    return checkedSum({surplus, shortTermGainsCents, reintegrationCents});
 }
 
-qint64 Summary::profit() const
+MoneyResult Summary::line45() const
 {
-    return std::max<qint64>(0, line38() - line45());
+    qint64 shortfall = 0;
+    TRY_ASSIGN(shortfall, excess(totalExpenses(), receiptsCents));
+    return checkedSum({shortfall, depreciationCents, shortTermLossesCents});
 }
 
-qint64 Summary::deficit() const
+MoneyResult Summary::profit() const
 {
-    return std::max<qint64>(0, line45() - line38());
+    return excess(line38(), line45());
+}
+
+MoneyResult Summary::deficit() const
+{
+    return excess(line45(), line38());
 }
 
 QString Entry::id() const
@@ -274,8 +293,12 @@ QString Entry::id() const
     return (number ? QString::number(*number) : QString()) + u'-' + code.value_or(QString()) + u'-' + label;
 }
 
-Summary summary(const RealAccountsData& data, int year, const Calendar& calendar)
+std::expected<Summary, MoneyError> summary(const RealAccountsData& data, int year, const Calendar& calendar)
 {
+    // Every field is a checked sum: the first overflow is the summary's error.
+    CheckedSum receipts, socialMandatory, socialMadelin, socialRetirement, depreciation, reintegration,
+        shortTermGains, shortTermLosses, longTermGains, vatOnReceipts, vatOnPurchases, fixedAssets;
+    QMap<Line, CheckedSum> lines;
     Summary made;
     made.year = year;
     const DateInterval span = DateInterval::year(year, calendar);
@@ -286,47 +309,65 @@ Summary summary(const RealAccountsData& data, int year, const Calendar& calendar
         made.hasMeals = made.hasMeals || expense.category == ExpenseCategory::meals;
         const auto line = lineOf(expense.category);
         if (expense.isFixedAsset || !line) continue;
-        const qint64 net = expense.amountCents - expense.vatCents;
+        qint64 net = 0;
+        TRY_ASSIGN(net, checkedSubtract(expense.amountCents, expense.vatCents));
         // The whole amount goes to its line; the personal share is added back below the expenses.
-        made.lines[*line] += net;
-        made.reintegrationCents += net - professionalPart(net, expense.professionalShareBP);
-        made.vatOnPurchasesCents += professionalPart(expense.vatCents, expense.professionalShareBP);
-        if (expense.category == ExpenseCategory::socialMandatory) made.socialMandatoryCents += net;
-        if (expense.category == ExpenseCategory::socialMadelin) made.socialMadelinCents += net;
-        if (expense.category == ExpenseCategory::socialRetirementPlan) made.socialRetirementCents += net;
+        lines[*line].add(net);
+        reintegration.add(net).subtract(professionalPart(net, expense.professionalShareBP));
+        vatOnPurchases.add(professionalPart(expense.vatCents, expense.professionalShareBP));
+        if (expense.category == ExpenseCategory::socialMandatory) socialMandatory.add(net);
+        if (expense.category == ExpenseCategory::socialMadelin) socialMadelin.add(net);
+        if (expense.category == ExpenseCategory::socialRetirementPlan) socialRetirement.add(net);
     }
     for (const Depreciation::Asset& asset : data.assets) {
         for (const Depreciation::Annuity& annuity : Depreciation::annuities(asset, calendar)) {
             if (annuity.year != year) continue;
-            made.depreciationCents += annuity.amountCents;
-            made.reintegrationCents += annuity.amountCents - annuity.deductibleCents;
+            depreciation.add(annuity.amountCents);
+            reintegration.add(annuity.amountCents).subtract(annuity.deductibleCents);
             break;
         }
-        if (const auto disposal = Depreciation::disposal(asset, calendar);
-            disposal && disposal->year == year) {
+        std::optional<Depreciation::Disposal> disposal;
+        TRY_ASSIGN(disposal, Depreciation::disposal(asset, calendar));
+        if (disposal && disposal->year == year) {
             if (disposal->shortTermCents >= 0)
-                made.shortTermGainsCents += disposal->shortTermCents;
+                shortTermGains.add(disposal->shortTermCents);
             else
-                made.shortTermLossesCents -= disposal->shortTermCents;
-            made.longTermGainsCents += disposal->longTermCents;
+                shortTermLosses.subtract(disposal->shortTermCents);
+            longTermGains.add(disposal->longTermCents);
         }
         const bool inServiceByYear = calendar.day(asset.inService).year() <= year;
         const bool heldInYear = !asset.disposalDate || calendar.day(*asset.disposalDate).year() >= year;
-        if (inServiceByYear && heldInYear) made.fixedAssetsCents += asset.costCents;
+        if (inServiceByYear && heldInYear) fixedAssets.add(asset.costCents);
     }
     for (const RealReceipt& receipt : data.receipts) {
         if (!span.contains(receipt.date)) continue;
-        qint64 vat = 0;
         for (const VATPart& part : receipt.vat)
-            vat += part.vatCents;
+            vatOnReceipts.add(part.vatCents);
         // The client's money paid beyond what was owed is no receipt of the profession.
-        made.receiptsCents += receipt.netCents();
-        made.vatOnReceiptsCents += vat;
+        receipts.add(receipt.netCents());
     }
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        TRY_ASSIGN(made.lines[it.key()], it->result());
+    TRY_ASSIGN(made.receiptsCents, receipts.result());
+    TRY_ASSIGN(made.socialMandatoryCents, socialMandatory.result());
+    TRY_ASSIGN(made.socialMadelinCents, socialMadelin.result());
+    TRY_ASSIGN(made.socialRetirementCents, socialRetirement.result());
+    TRY_ASSIGN(made.depreciationCents, depreciation.result());
+    TRY_ASSIGN(made.reintegrationCents, reintegration.result());
+    TRY_ASSIGN(made.shortTermGainsCents, shortTermGains.result());
+    TRY_ASSIGN(made.shortTermLossesCents, shortTermLosses.result());
+    TRY_ASSIGN(made.longTermGainsCents, longTermGains.result());
+    TRY_ASSIGN(made.vatOnReceiptsCents, vatOnReceipts.result());
+    TRY_ASSIGN(made.vatOnPurchasesCents, vatOnPurchases.result());
+    TRY_ASSIGN(made.fixedAssetsCents, fixedAssets.result());
+    // The form's totals are made of these: they must add up too.
+    TRY_CHECK(made.profit());
+    for (const LineInfo& row : lineTable)
+        if (row.group) TRY_CHECK(made.groupTotal(*row.group));
     return made;
 }
 
-QList<Entry> entries(const Summary& summary)
+std::expected<QList<Entry>, MoneyError> entries(const Summary& summary)
 {
     QList<Entry> rows;
     const auto add = [&rows](std::optional<int> number, const char* code, const QString& label, qint64 amount,
@@ -342,7 +383,8 @@ QList<Entry> entries(const Summary& summary)
         if (row.group) {
             if (amount != 0) add(int(row.line), row.code, label(row.line), amount, true);
             const QList<Line> members = lines(*row.group);
-            const qint64 total = summary.groupTotal(*row.group);
+            qint64 total = 0;
+            TRY_ASSIGN(total, summary.groupTotal(*row.group));
             if (members.last() == row.line && total != 0)
                 rows.append(
                     Entry{std::nullopt, code(*row.group), L("Total : %1").arg(label(*row.group)), total});
@@ -360,28 +402,33 @@ QList<Entry> entries(const Summary& summary)
             add(std::nullopt, "BU", L("dont facultatives aux nouveaux plans d'épargne retraite"),
                 summary.socialRetirementCents, true);
     }
-    const qint64 expenses = summary.totalExpenses();
+    qint64 expenses = 0, surplus = 0, shortfall = 0, line38 = 0, line45 = 0, profit = 0, deficit = 0;
+    TRY_ASSIGN(expenses, summary.totalExpenses());
+    TRY_ASSIGN(surplus, checkedSubtract(summary.receiptsCents, expenses));
+    TRY_ASSIGN(shortfall, checkedSubtract(expenses, summary.receiptsCents));
+    TRY_ASSIGN(line38, summary.line38());
+    TRY_ASSIGN(line45, summary.line45());
+    TRY_ASSIGN(profit, summary.profit());
+    TRY_ASSIGN(deficit, summary.deficit());
     add(33, "BR", L("Total des dépenses (lignes 8 à 32)"), expenses, false, true);
-    if (summary.receiptsCents - expenses > 0)
-        add(34, "CA", L("Excédent (ligne 7 – ligne 33)"), summary.receiptsCents - expenses);
+    if (surplus > 0) add(34, "CA", L("Excédent (ligne 7 – ligne 33)"), surplus);
     if (summary.shortTermGainsCents > 0)
         add(35, "CB", L("Plus-values à court terme"), summary.shortTermGainsCents);
     if (summary.reintegrationCents > 0)
         add(36, "CC",
             L("Divers à réintégrer (part personnelle des dépenses et amortissements à usage mixte)"),
             summary.reintegrationCents);
-    add(38, "CE", L("Total (lignes 34 à 37)"), summary.line38(), false, true);
-    if (expenses - summary.receiptsCents > 0)
-        add(39, "CF", L("Insuffisance (ligne 33 – ligne 7)"), expenses - summary.receiptsCents);
+    add(38, "CE", L("Total (lignes 34 à 37)"), line38, false, true);
+    if (shortfall > 0) add(39, "CF", L("Insuffisance (ligne 33 – ligne 7)"), shortfall);
     if (summary.depreciationCents > 0)
         add(41, "CH", L("Dotation aux amortissements"), summary.depreciationCents);
     if (summary.shortTermLossesCents > 0)
         add(42, "CK", L("Moins-values à court terme"), summary.shortTermLossesCents);
-    add(45, "CN", L("Total (lignes 39 à 44)"), summary.line45(), false, true);
-    if (summary.deficit() != 0)
-        add(47, "CR", L("Déficit (ligne 45 – ligne 38)"), summary.deficit(), false, true);
+    add(45, "CN", L("Total (lignes 39 à 44)"), line45, false, true);
+    if (deficit != 0)
+        add(47, "CR", L("Déficit (ligne 45 – ligne 38)"), deficit, false, true);
     else
-        add(46, "CP", L("Bénéfice (ligne 38 – ligne 45)"), summary.profit(), false, true);
+        add(46, "CP", L("Bénéfice (ligne 38 – ligne 45)"), profit, false, true);
     return rows;
 }
 

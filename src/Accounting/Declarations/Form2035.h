@@ -71,12 +71,13 @@ struct Summary {
     bool operator==(const Summary&) const = default;
 
     qint64 line(Line which) const { return lines.value(which, 0); }
-    qint64 groupTotal(Group group) const;
-    qint64 totalExpenses() const; // line 33
-    qint64 line38() const;
-    qint64 line45() const;
-    qint64 profit() const;
-    qint64 deficit() const;
+    // The totals of the form, each an overflow rather than a wrong figure.
+    MoneyResult groupTotal(Group group) const;
+    MoneyResult totalExpenses() const; // line 33
+    MoneyResult line38() const;
+    MoneyResult line45() const;
+    MoneyResult profit() const;
+    MoneyResult deficit() const;
 };
 
 // One row of the help table.
@@ -92,8 +93,8 @@ struct Entry {
     QString id() const;
 };
 
-Summary summary(const RealAccountsData& data, int year, const Calendar& calendar);
-QList<Entry> entries(const Summary& summary);
+std::expected<Summary, MoneyError> summary(const RealAccountsData& data, int year, const Calendar& calendar);
+std::expected<QList<Entry>, MoneyError> entries(const Summary& summary);
 
 // The filing deadline of a year's return, or none for a year the rule table does not hold.
 std::optional<Instant> returnDeadline(int incomeYear, const Calendar& calendar);

@@ -17,7 +17,7 @@ QList<int> offeredYears(const RealAccountsData& data, const Calendar& calendar);
 // out with the screen's figures, away from the window's thread.
 struct Opening {
     int year = 0;
-    Form2035::Summary summary;
+    std::expected<Form2035::Summary, MoneyError> summary;
     QList<int> years;
     bool operator==(const Opening&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "Foundation/Declarations.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/ReceiptVAT.h"
+#include "Foundation/Try.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
@@ -39,12 +40,13 @@ RealReceipt RealReceipt::from(const Payment& payment)
     return receipt;
 }
 
-qint64 RealReceipt::netCents() const
+MoneyResult RealReceipt::netCents() const
 {
-    qint64 net = amountCents - heldCents;
+    CheckedSum net(amountCents);
+    net.subtract(heldCents);
     for (const VATPart& part : vat)
-        net -= part.vatCents;
-    return net;
+        net.subtract(part.vatCents);
+    return net.result();
 }
 
 RealExpense RealExpense::from(const Expense& expense, const QSet<QUuid>& assetExpenseIDs)
@@ -155,22 +157,35 @@ RealAccountsData RealAccountsData::bookedBy(const ClosureLedger& ledger) const
 
 namespace VATReturn {
 
-qint64 Summary::collectedCents() const
+MoneyResult Summary::collectedCents() const
 {
-    qint64 sum = 0;
+    CheckedSum sum;
     for (const VATPart& part : collected)
-        sum += part.vatCents;
-    return sum;
+        sum.add(part.vatCents);
+    return sum.result();
 }
 
-qint64 Summary::amountDue() const
+MoneyResult Summary::deductibleCents() const
 {
-    return std::max<qint64>(0, collectedCents() - deductibleCents());
+    return checkedAdd(deductibleOnAssetsCents, deductibleOtherCents);
 }
 
-qint64 Summary::credit() const
+MoneyResult Summary::amountDue() const
 {
-    return std::max<qint64>(0, deductibleCents() - collectedCents());
+    qint64 collectedVAT = 0, deductibleVAT = 0, due = 0;
+    TRY_ASSIGN(collectedVAT, collectedCents());
+    TRY_ASSIGN(deductibleVAT, deductibleCents());
+    TRY_ASSIGN(due, checkedSubtract(collectedVAT, deductibleVAT));
+    return std::max<qint64>(0, due);
+}
+
+MoneyResult Summary::credit() const
+{
+    qint64 collectedVAT = 0, deductibleVAT = 0, credit = 0;
+    TRY_ASSIGN(collectedVAT, collectedCents());
+    TRY_ASSIGN(deductibleVAT, deductibleCents());
+    TRY_ASSIGN(credit, checkedSubtract(deductibleVAT, collectedVAT));
+    return std::max<qint64>(0, credit);
 }
 
 DateInterval interval(int year, int month, VATReturnPeriod period, const Calendar& calendar)
@@ -186,12 +201,15 @@ QList<int> periodStartMonths(VATReturnPeriod period)
     return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 }
 
-Summary summary(const DateInterval& interval, const RealAccountsData& data)
+std::expected<Summary, MoneyError> summary(const DateInterval& interval, const RealAccountsData& data)
 {
-    return summaries({interval}, data).constFirst();
+    QList<Summary> made;
+    TRY_ASSIGN(made, summaries({interval}, data));
+    return made.constFirst();
 }
 
-QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccountsData& data)
+std::expected<QList<Summary>, MoneyError> summaries(
+    const QList<DateInterval>& intervals, const RealAccountsData& data)
 {
     // The period of a date, by its start among the ascending intervals; -1 outside all of them.
     const auto periodOf = [&intervals](const Instant& date) -> qsizetype {
@@ -201,23 +219,34 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
         const qsizetype index = (after - intervals.cbegin()) - 1;
         return intervals[index].contains(date) ? index : -1;
     };
-    QList<Summary> made(intervals.size());
-    QList<QMap<qint64, VATPart>> byRate(intervals.size());
+    // Each total is a checked sum; the first overflow is the summaries' error.
+    struct RateTotal {
+        CheckedSum base;
+        CheckedSum vat;
+    };
+    struct Totals {
+        QMap<qint64, RateTotal> byRate;
+        CheckedSum uncounted;
+        CheckedSum onIssue;
+        CheckedSum deductibleOnAssets;
+        CheckedSum deductibleOther;
+        int mixedInvoices = 0;
+    };
+    QList<Totals> totals(intervals.size());
     const auto collect = [&](const Instant& date, const QList<VATPart>& parts) {
         if (parts.isEmpty()) return;
         const qsizetype index = periodOf(date);
         if (index < 0) return;
         for (const VATPart& part : parts) {
-            VATPart& total = byRate[index][part.rateBP];
-            total.rateBP = part.rateBP;
-            total.baseCents += part.baseCents;
-            total.vatCents += part.vatCents;
+            RateTotal& total = totals[index].byRate[part.rateBP];
+            total.base.add(part.baseCents);
+            total.vat.add(part.vatCents);
         }
     };
     for (const RealReceipt& receipt : data.receipts) {
         if (receipt.vatUnknown) {
             if (const qsizetype index = periodOf(receipt.date); index >= 0)
-                made[index].uncountedCents += receipt.amountCents;
+                totals[index].uncounted.add(receipt.amountCents);
         }
         if (!receipt.vatOnIssue) collect(receipt.date, receipt.vat);
     }
@@ -225,11 +254,11 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
         collect(invoice.date, invoice.parts);
         const qsizetype index = periodOf(invoice.date);
         if (index < 0) continue;
-        qint64 vat = 0;
+        CheckedSum vat;
         for (const VATPart& part : invoice.parts)
-            vat += part.vatCents;
-        made[index].onIssueVATCents += vat;
-        if (invoice.mixed && vat > 0) ++made[index].mixedInvoices;
+            vat.add(part.vatCents);
+        totals[index].onIssue.add(vat.result());
+        if (invoice.mixed && vat.result().value_or(0) > 0) ++totals[index].mixedInvoices;
     }
     for (const RealExpense& expense : data.expenses) {
         if (expense.category == ExpenseCategory::vatPayment) continue;
@@ -237,13 +266,25 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
         if (index < 0) continue;
         const qint64 share = std::clamp<qint64>(expense.professionalShareBP, 0, 10000);
         const qint64 deductible = shareOfAmount(expense.vatCents, share).value_or(0);
-        (expense.isFixedAsset ? made[index].deductibleOnAssetsCents : made[index].deductibleOtherCents)
-            += deductible;
+        (expense.isFixedAsset ? totals[index].deductibleOnAssets : totals[index].deductibleOther)
+            .add(deductible);
     }
+    QList<Summary> made(intervals.size());
     for (qsizetype index = 0; index < intervals.size(); ++index) {
-        made[index].interval = intervals[index];
-        for (auto it = byRate[index].cbegin(); it != byRate[index].cend(); ++it)
-            made[index].collected.prepend(*it);
+        Summary& summary = made[index];
+        const Totals& total = totals[index];
+        summary.interval = intervals[index];
+        for (auto it = total.byRate.cbegin(); it != total.byRate.cend(); ++it) {
+            VATPart part{it.key(), 0, 0};
+            TRY_ASSIGN(part.baseCents, it->base.result());
+            TRY_ASSIGN(part.vatCents, it->vat.result());
+            summary.collected.prepend(part);
+        }
+        TRY_ASSIGN(summary.uncountedCents, total.uncounted.result());
+        TRY_ASSIGN(summary.onIssueVATCents, total.onIssue.result());
+        TRY_ASSIGN(summary.deductibleOnAssetsCents, total.deductibleOnAssets.result());
+        TRY_ASSIGN(summary.deductibleOtherCents, total.deductibleOther.result());
+        summary.mixedInvoices = total.mixedInvoices;
     }
     return made;
 }
@@ -276,7 +317,7 @@ QString periodLabel(const Summary& summary, VATReturnPeriod period, const Calend
 
 namespace CashJournal {
 
-QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calendar)
+std::expected<QList<Line>, MoneyError> lines(const RealAccountsData& data, int year, const Calendar& calendar)
 {
     const DateInterval span = DateInterval::year(year, calendar);
     // The year's pieces are put in order by small keys; each line is then made once, in its place.
@@ -307,8 +348,10 @@ QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calend
             line.reference = receipt.reference;
             line.method = receipt.method;
             line.receiptCents = receipt.amountCents;
+            CheckedSum vat;
             for (const VATPart& part : receipt.vat)
-                line.vatCents += part.vatCents;
+                vat.add(part.vatCents);
+            TRY_ASSIGN(line.vatCents, vat.result());
             continue;
         }
         const RealExpense& expense = data.expenses[key.index - data.receipts.size()];

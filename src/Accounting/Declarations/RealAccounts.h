@@ -8,6 +8,7 @@
 #include "Foundation/DocumentLine.h"
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/LegalForm.h"
+#include "Foundation/Money.h"
 #include "Foundation/PaymentMethod.h"
 #include "Foundation/ReceiptEntry.h"
 #include "Foundation/SettledVAT.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <expected>
 #include <optional>
 
 namespace tavolin {
@@ -42,7 +44,7 @@ struct RealReceipt {
 
     bool operator==(const RealReceipt&) const = default;
     // What it brings in net of VAT, the client's money left out.
-    qint64 netCents() const;
+    MoneyResult netCents() const;
 
     static RealReceipt from(const Payment& payment);
 };
@@ -101,10 +103,10 @@ struct Summary {
 
     bool operator==(const Summary&) const = default;
 
-    qint64 collectedCents() const;
-    qint64 deductibleCents() const { return deductibleOnAssetsCents + deductibleOtherCents; }
-    qint64 amountDue() const; // never negative
-    qint64 credit() const; // never negative; at most one of the two is positive
+    MoneyResult collectedCents() const;
+    MoneyResult deductibleCents() const;
+    MoneyResult amountDue() const; // never negative
+    MoneyResult credit() const; // never negative; at most one of the two is positive
 };
 
 // The month or quarter that starts on the first of `month` (1...12).
@@ -115,10 +117,11 @@ QList<int> periodStartMonths(VATReturnPeriod period);
 // whose VAT falls due on issue (their payments then add none), and what its receipts of unknown VAT
 // cashed; deductible VAT of its expenses for their professional share, VAT payments to the treasury
 // deducting nothing.
-Summary summary(const DateInterval& interval, const RealAccountsData& data);
+std::expected<Summary, MoneyError> summary(const DateInterval& interval, const RealAccountsData& data);
 // The summaries of several periods in one pass over the snapshot, in the order given; the intervals
 // are in ascending order and do not overlap (the periods of a year).
-QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccountsData& data);
+std::expected<QList<Summary>, MoneyError> summaries(
+    const QList<DateInterval>& intervals, const RealAccountsData& data);
 // The CA3 line of a rate ("08" for 20 %), or none.
 std::optional<QString> ca3Line(qint64 rateBP);
 // "Janvier 2025" or "1er trimestre 2025" in the application language.
@@ -144,7 +147,8 @@ struct Line {
 };
 
 // The year's receipts and expenses by date; on one date the receipts come first, each in snapshot order.
-QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calendar);
+std::expected<QList<Line>, MoneyError> lines(
+    const RealAccountsData& data, int year, const Calendar& calendar);
 
 } // namespace CashJournal
 

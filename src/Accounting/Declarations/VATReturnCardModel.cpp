@@ -17,8 +17,8 @@ QString euros(qint64 cents)
 
 } // namespace
 
-QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATReturnPeriod period, int year,
-    const Instant& now, const Calendar& calendar)
+std::expected<QList<VATReturn::Summary>, MoneyError> periodSummaries(const RealAccountsData& data,
+    VATReturnPeriod period, int year, const Instant& now, const Calendar& calendar)
 {
     QList<DateInterval> begun;
     for (int month : VATReturn::periodStartMonths(period)) {
@@ -31,7 +31,8 @@ QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATRetur
 
 bool isActive(const VATReturn::Summary& summary)
 {
-    return !summary.collected.isEmpty() || summary.deductibleCents() != 0 || summary.uncountedCents != 0;
+    const MoneyResult deductible = summary.deductibleCents();
+    return !summary.collected.isEmpty() || deductible != 0 || summary.uncountedCents != 0;
 }
 
 QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
@@ -69,9 +70,11 @@ QString title(int year, VATReturnPeriod period)
 
 Balance balance(const VATReturn::Summary& summary)
 {
-    const qint64 credit = summary.credit();
-    if (credit < 1) return {L("À payer %1 (ligne 28)").arg(euros(summary.amountDue())), false};
-    return {L("Crédit de TVA %1 (ligne 25)").arg(euros(credit)), true};
+    const MoneyResult credit = summary.credit();
+    const MoneyResult due = summary.amountDue();
+    if (!credit || !due) return {message(MoneyError::overflow), false};
+    if (*credit < 1) return {L("À payer %1 (ligne 28)").arg(euros(*due)), false};
+    return {L("Crédit de TVA %1 (ligne 25)").arg(euros(*credit)), true};
 }
 
 QStringList collectedLines(const VATReturn::Summary& summary)
@@ -103,13 +106,15 @@ std::optional<QString> onIssueLine(const VATReturn::Summary& summary)
 
 std::optional<QString> deductibleLine(const VATReturn::Summary& summary)
 {
-    if (summary.deductibleCents() == 0) return std::nullopt;
+    const MoneyResult deductible = summary.deductibleCents();
+    if (deductible == 0) return std::nullopt;
+    if (!deductible) return message(deductible.error());
     QStringList pieces;
     if (summary.deductibleOnAssetsCents != 0)
         pieces << L("ligne 19 immobilisations %1").arg(euros(summary.deductibleOnAssetsCents));
     if (summary.deductibleOtherCents != 0)
         pieces << L("ligne 20 autres biens et services %1").arg(euros(summary.deductibleOtherCents));
-    pieces << L("ligne 23 total déductible %1").arg(euros(summary.deductibleCents()));
+    pieces << L("ligne 23 total déductible %1").arg(euros(*deductible));
     return pieces.join(QStringLiteral(" · "));
 }
 
@@ -123,7 +128,8 @@ std::optional<QString> uncountedLine(const VATReturn::Summary& summary)
 
 namespace {
 
-VATReturn::Summary wholeYear(const RealAccountsData& data, int year, const Calendar& calendar)
+std::expected<VATReturn::Summary, MoneyError> wholeYear(
+    const RealAccountsData& data, int year, const Calendar& calendar)
 {
     return VATReturn::summary(DateInterval::year(year, calendar), data);
 }
@@ -132,9 +138,12 @@ std::optional<QString> noteOn(int year, const std::optional<VATReturn::Summary>&
 {
     // 2026 is the last year of the annual simplified return (CA12).
     if (year != 2026 || !whole) return std::nullopt;
+    const MoneyResult collected = whole->collectedCents();
+    const MoneyResult deductible = whole->deductibleCents();
+    if (!collected || !deductible) return message(MoneyError::overflow);
     return L("Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière "
              "déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.")
-        .arg(euros(whole->collectedCents()), euros(whole->deductibleCents()));
+        .arg(euros(*collected), euros(*deductible));
 }
 
 } // namespace
@@ -142,17 +151,32 @@ std::optional<QString> noteOn(int year, const std::optional<VATReturn::Summary>&
 std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar)
 {
     if (year != 2026) return std::nullopt;
-    return noteOn(year, wholeYear(data, year, calendar));
+    const auto whole = wholeYear(data, year, calendar);
+    if (!whole) return message(whole.error());
+    return noteOn(year, *whole);
 }
 
 Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now,
     const Calendar& calendar)
 {
-    Year made{year, {}, std::nullopt};
-    for (const VATReturn::Summary& summary : periodSummaries(data, period, year, now, calendar))
+    Year made{year, {}, std::nullopt, std::nullopt};
+    const auto summaries = periodSummaries(data, period, year, now, calendar);
+    if (!summaries) {
+        made.overflow = summaries.error();
+        return made;
+    }
+    for (const VATReturn::Summary& summary : *summaries)
         if (isActive(summary)) made.blocks.prepend(summary);
     // Monthly returns are the normal regime's: the simplified regime's annual return is not theirs.
-    if (year == 2026 && period != VATReturnPeriod::monthly) made.whole = wholeYear(data, year, calendar);
+    if (year == 2026 && period != VATReturnPeriod::monthly) {
+        const auto whole = wholeYear(data, year, calendar);
+        if (!whole) {
+            made.blocks.clear();
+            made.overflow = whole.error();
+            return made;
+        }
+        made.whole = *whole;
+    }
     return made;
 }
 

@@ -9,8 +9,8 @@
 namespace tavolin::VATReturnCardModel {
 
 // The periods of the year whose start is on or before `now`, earliest first, with their figures.
-QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATReturnPeriod period, int year,
-    const Instant& now, const Calendar& calendar);
+std::expected<QList<VATReturn::Summary>, MoneyError> periodSummaries(const RealAccountsData& data,
+    VATReturnPeriod period, int year, const Instant& now, const Calendar& calendar);
 // A period with VAT collected (even of zero), deductible VAT or receipts of unknown VAT gets a block.
 bool isActive(const VATReturn::Summary& summary);
 // The calendar years of the receipts and of the invoices declared on issue, ascending; expenses add
@@ -23,14 +23,15 @@ struct Balance {
     QString text;
     bool isCredit = false;
 };
-// "À payer … (ligne 28)" or "Crédit de TVA … (ligne 25)".
+// "À payer … (ligne 28)" or "Crédit de TVA … (ligne 25)"; message(MoneyError) when the VAT cannot be
+// added up.
 Balance balance(const VATReturn::Summary& summary);
 // One line per collected rate: "ligne 08 · collectée à 20 % : base … · TVA …".
 QStringList collectedLines(const VATReturn::Summary& summary);
 // What of the collected VAT invoices of goods or under the option for débits made due on issue, and
 // how many mixed invoices were declared whole; none when the period has none.
 std::optional<QString> onIssueLine(const VATReturn::Summary& summary);
-// Lines 19, 20 and 23; none when nothing is deductible.
+// Lines 19, 20 and 23; none when nothing is deductible; message(MoneyError) when it cannot be added up.
 std::optional<QString> deductibleLine(const VATReturn::Summary& summary);
 // What the period's receipts of unknown VAT cashed, which the return does not count; none without them.
 std::optional<QString> uncountedLine(const VATReturn::Summary& summary);
@@ -38,11 +39,13 @@ std::optional<QString> uncountedLine(const VATReturn::Summary& summary);
 std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar);
 
 // What the card shows of a year: the periods begun by `now` that get a block, latest first, and the
-// year's totals where its note needs them. Any thread.
+// year's totals where its note needs them; or, when its figures cannot be added up, the overflow it
+// shows instead. Any thread.
 struct Year {
     int year = 0;
     QList<VATReturn::Summary> blocks;
     std::optional<VATReturn::Summary> whole; // 2026 only
+    std::optional<MoneyError> overflow;
     bool operator==(const Year&) const = default;
 };
 Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now,

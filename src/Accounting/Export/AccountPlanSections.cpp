@@ -3,6 +3,7 @@
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/FixedAssetKind.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 
 #include <QSet>
 
@@ -50,7 +51,7 @@ QList<Section> sections()
 
 bool matches(AccountKey key, const Account& current, const QString& query)
 {
-    const QString wanted = query.trimmed();
+    const QString wanted = trimmedWhitespace(query);
     if (wanted.isEmpty()) return true;
     for (const QString& text : {key.label(), current.number, current.label, key.defaultAccount().number})
         if (text.contains(wanted, Qt::CaseInsensitive)) return true;
@@ -68,7 +69,7 @@ bool isReplaced(AccountKey key, const QList<AccountOverride>& overrides)
 std::optional<QList<AccountOverride>> applying(
     const QString& number, const QString& label, AccountKey key, const QList<AccountOverride>& overrides)
 {
-    const QString typed = number.trimmed();
+    const QString typed = trimmedWhitespace(number);
     if (typed.isEmpty()) {
         QList<AccountOverride> kept;
         for (const AccountOverride& entry : overrides)

@@ -28,12 +28,12 @@ constexpr int shownIssues = 10;
 
 } // namespace
 
-std::optional<QString> unreadableRefusal(StoreContext& context, const Company& company)
+std::optional<BooksRefusal> unreadableRefusal(StoreContext& context, const Company& company)
 {
     if (accountingBasis(company) == AccountingBasis::micro) return std::nullopt;
     const auto unreadable = Accounting::unreadableInput(context, company);
-    if (!unreadable) return message(unreadable.error());
-    if (*unreadable) return UnreadableRecords::refusal(**unreadable);
+    if (!unreadable) return BooksRefusal{std::nullopt, unreadable.error()};
+    if (*unreadable) return BooksRefusal{**unreadable};
     return std::nullopt;
 }
 
@@ -244,7 +244,7 @@ Readiness readiness(
     if (!books) {
         // Books made from part of the store would mislead: the refusal blocks the export.
         Readiness readiness = blockingMessages(company, nullptr);
-        readiness.blocking << books.error();
+        readiness.blocking << books.error().message();
         return readiness;
     }
     Readiness readiness = blockingMessages(company, &*books);
@@ -312,8 +312,8 @@ std::expected<Built, NotReady> build(
     // The file that leaves is checked against every value of its records, whatever made the books.
     const auto refusal = unreadableRefusal(context, company);
     keeper.readSince(year, calendar);
-    if (refusal) return std::unexpected(NotReady{{*refusal}});
-    if (!*books) return std::unexpected(NotReady{{books->error()}});
+    if (refusal) return std::unexpected(NotReady{{refusal->message()}});
+    if (!*books) return std::unexpected(NotReady{{books->error().message()}});
     return build(company, &**books, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
 }
 

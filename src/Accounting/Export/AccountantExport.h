@@ -65,7 +65,7 @@ QStringList unwritableTexts(
 
 // Why the FEC cannot be written from the store now: a record the books are made of holds a value that
 // cannot be read (the books would be made without it), or the store cannot be read at all.
-std::optional<QString> unreadableRefusal(StoreContext& context, const Company& company);
+std::optional<BooksRefusal> unreadableRefusal(StoreContext& context, const Company& company);
 
 // The readiness from books already made (or the reason there are none).
 Readiness readiness(const Company& company, const FiscalYear& year, const ExportBooks::Books& books,

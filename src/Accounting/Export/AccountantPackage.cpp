@@ -11,6 +11,7 @@
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/FileNames.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/ZipWriter.h"
 #include "Model/Attachment.h"
 #include "Model/Company.h"
@@ -42,7 +43,7 @@ bool inPeriod(const Instant& date, const FiscalYear& period, const Calendar& cal
 QString pieceRef(
     const QString& reference, const Instant& date, const QUuid& id, QChar letter, const Calendar& calendar)
 {
-    const QString typed = reference.trimmed();
+    const QString typed = trimmedWhitespace(reference);
     if (!typed.isEmpty()) return typed;
     const QDate day = calendar.day(date);
     const QString digits = QString::asprintf("%04d%02d%02d", day.isValid() ? day.year() : 0,
@@ -207,6 +208,16 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
             euro || !total ? QString() : Registers::csvAmount(*total * sign)}};
 }
 
+namespace {
+
+// An amount that cannot be worked out says so in its cell.
+QString netCell(const MoneyResult& cents)
+{
+    return cents ? Registers::csvAmount(*cents) : message(cents.error());
+}
+
+} // namespace
+
 Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file)
 {
     QString type = QStringLiteral("Dépense");
@@ -218,7 +229,7 @@ Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file
     const auto paid = paidOn(expense);
     return Row{expense.date(), 1, number,
         {type, Registers::csvDate(expense.date(), pieces.calendar), number, expense.supplier(),
-            Registers::csvAmount(expense.amountCents() - expense.vatCents()),
+            netCell(checkedSubtract(expense.amountCents(), expense.vatCents())),
             Registers::csvAmount(expense.vatCents()), Registers::csvAmount(expense.amountCents()),
             paid ? Registers::csvDate(*paid, pieces.calendar) : QStringLiteral("à payer"), file, QString(),
             QString()}};

@@ -19,6 +19,12 @@
 
 namespace tavolin {
 
+QString BooksRefusal::message() const
+{
+    if (unreadable) return UnreadableRecords::refusal(*unreadable);
+    return tavolin::message(store);
+}
+
 namespace {
 
 // The books made through the context, on its thread.
@@ -28,7 +34,7 @@ ExportBooks::Books contextBooks(
     if (const auto refusal = AccountantExport::unreadableRefusal(context, company))
         return std::unexpected(*refusal);
     auto result = Accounting::run(context, company, year, calendar);
-    if (!result) return std::unexpected(message(result.error()));
+    if (!result) return std::unexpected(BooksRefusal{std::nullopt, result.error()});
     return std::move(*result);
 }
 
@@ -74,7 +80,7 @@ ExportBooks::Stamp ExportBooks::stamp(const FiscalYear& year, const Calendar& ca
     return {{m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document),
                 m_context.revision(EntityKind::client), m_context.revision(EntityKind::expense),
                 m_context.revision(EntityKind::fixedAsset), m_context.revision(EntityKind::company)},
-        year, calendar.timeZone.id(), AppLanguage::current().locale().name()};
+        year, calendar.timeZone.id()};
 }
 
 bool ExportBooks::fileApplies() const

@@ -5,6 +5,8 @@
 
 #include "Accounting/Books/Records.h"
 #include "Foundation/FiscalYear.h"
+#include "Model/Entity.h"
+#include "Store/StoreError.h"
 
 #include <QObject>
 #include <array>
@@ -19,12 +21,21 @@ namespace tavolin {
 class Company;
 class StoreContext;
 
+// Why the store cannot give a year's books: a value that cannot be read (books made without it would
+// mislead), or a read that failed.
+struct BooksRefusal {
+    std::optional<UnreadableValue> unreadable; // else the read failed with `store`
+    StoreError store = StoreError::readFailed;
+
+    // UnreadableRecords::refusal of the value, or the store's sentence.
+    QString message() const;
+};
+
 class ExportBooks : public QObject {
     Q_OBJECT
 public:
-    // The books, or why the store cannot give them (a value that cannot be read, a failed read), in the
-    // interface language of the moment they were made.
-    using Books = std::expected<Accounting::Result, QString>;
+    // The books, or why the store cannot give them.
+    using Books = std::expected<Accounting::Result, BooksRefusal>;
 
     // The one kept with the store.
     static ExportBooks& of(StoreContext& context);
@@ -53,7 +64,6 @@ private:
         std::array<quint64, 6> revisions{}; // payments, documents, clients, expenses, fixed assets, company
         FiscalYear year;
         QByteArray zone;
-        QString language; // of a refusal's text
         bool operator==(const Stamp&) const = default;
     };
     Stamp stamp(const FiscalYear& year, const Calendar& calendar) const;

@@ -204,7 +204,9 @@ QString vatSplit(const Payment& payment)
     if (!payment.vatRateBP()) return {};
     const MoneyResult vat = ReceiptVAT::total(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
     if (!vat) return message(vat.error());
-    return L("Base %1 · TVA %2").arg(euros(payment.amountCents() - *vat), euros(*vat));
+    const MoneyResult base = checkedSubtract(payment.amountCents(), *vat);
+    if (!base) return message(base.error());
+    return L("Base %1 · TVA %2").arg(euros(*base), euros(*vat));
 }
 
 } // namespace ReceiptsBook

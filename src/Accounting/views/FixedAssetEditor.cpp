@@ -325,9 +325,11 @@ void FixedAssetEditor::refresh()
             m_disposalDate->setDate(std::max(calendar.day(*disposalDate), minimum));
         }
     }
-    const std::optional<Depreciation::Disposal> figures = m_editing.disposal();
-    m_summary->setText(figures ? AssetTexts::disposalSummary(*figures) : QString());
-    m_summary->setVisible(figures.has_value());
+    const auto figures = m_editing.disposal();
+    m_summary->setText(!figures ? message(figures.error())
+            : *figures          ? AssetTexts::disposalSummary(**figures)
+                                : QString());
+    m_summary->setVisible(!figures || figures->has_value());
     fitWrapped(m_summary, formWidth - 24);
     refreshPlan();
 }

@@ -306,8 +306,9 @@ void FixedAssetsView::exportRegister(bool csv)
     const QString name = AssetRegister::fileBaseName(m_year);
     const QList<AssetRegister::Row> rows = AssetRegister::rows(m_all);
     if (csv) {
-        ExportCenter::exportData(
-            AssetRegister::csv(rows, m_year), name + QStringLiteral(".csv"), QStringLiteral("csv"));
+        const auto bytes = AssetRegister::csv(rows, m_year);
+        if (!bytes) return showError(message(bytes.error()));
+        ExportCenter::exportData(*bytes, name + QStringLiteral(".csv"), QStringLiteral("csv"));
         return;
     }
     AppLanguage::Override french(AppLanguage::french);

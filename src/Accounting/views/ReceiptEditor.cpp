@@ -10,6 +10,7 @@
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
 #include "Model/Document.h"
@@ -53,8 +54,10 @@ namespace {
 constexpr int sheetWidth = 600;
 
 // The sheets' reading of the open invoices runs here, not on the worker pool: a sheet open for typing
-// must not wait behind the program's long reads (a whole-store pass) for its suggestions.
-Q_GLOBAL_STATIC(QThreadPool, invoiceReading)
+// must not wait behind the program's long reads (a whole-store pass) for its suggestions. Its thread
+// runs at the workers' lowered priority all the same.
+// allowed(pools): a sheet's suggestions must not wait behind the workers' long reads
+Q_GLOBAL_STATIC(QThreadPool, invoiceReadingPool)
 
 QLineEdit* lineField(const QString& text, const QString& placeholder)
 {
@@ -177,7 +180,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
             offerInvoices(ReceiptsBook::openEuroInvoices(documents));
         });
         job->setFuture(QtConcurrent::run(
-            invoiceReading(), [path = context.path(), calendar = Calendar::current()]() -> Rows {
+            invoiceReadingPool(), [path = context.path(), calendar = Calendar::current()]() -> Rows {
+                lowerWorkerPriority();
                 StoreReader reader(path);
                 reader.begin();
                 std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);

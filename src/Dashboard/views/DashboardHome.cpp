@@ -424,7 +424,8 @@ void DashboardHero::paintEvent(QPaintEvent*)
         minCents = std::min(minCents, month);
     }
     // Whole euros outward: up for the highest bar, down for the lowest.
-    const QList<qint64> marks = axisMarks(-((-minCents + 99) / 100), (maxCents + 99) / 100);
+    const QList<qint64> marks
+        = axisMarks(qint64(-((-__int128(minCents) + 99) / 100)), qint64((__int128(maxCents) + 99) / 100));
     const QLocale& locale = AppLanguage::current().locale();
     QFont axisFont = styleFont(10, QFont::Medium);
     const QFontMetricsF axis(axisFont);
@@ -439,6 +440,7 @@ void DashboardHero::paintEvent(QPaintEvent*)
     const double bottom = double(marks.first()) * 100;
     const double top = std::max(double(marks.last()) * 100, bottom + 100);
     const auto yOf = [&plot, bottom, top](double cents) {
+        // allowed(money): a place on the chart, in floating point
         return plot.bottom() - plot.height() * (cents - bottom) / (top - bottom);
     };
     painter.setFont(axisFont);

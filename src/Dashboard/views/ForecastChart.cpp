@@ -97,8 +97,10 @@ void ForecastChart::paintEvent(QPaintEvent*)
     const QRectF plot(labelWidth + 10, 8, width() - labelWidth - 14, chartHeight - 8 - axisHeight);
     const qreal low = double(m_marks.first());
     const qreal high = double(m_marks.last());
-    const auto yOf
-        = [&](double cents) { return plot.bottom() - (cents - low) / (high - low) * plot.height(); };
+    const auto yOf = [&](double cents) {
+        // allowed(money): a place on the chart, in floating point
+        return plot.bottom() - (cents - low) / (high - low) * plot.height();
+    };
 
     // Value marks, their grid lines and labels.
     const QColor secondary = Palette::secondary(isDarkAppearance(this));

@@ -7,6 +7,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/FileNames.h"
 #include "Foundation/Localization.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Attachment.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/Client.h"
@@ -26,12 +27,11 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
-#include <QThread>
-#include <QThreadPool>
 #include <QUuid>
 #include <QWaitCondition>
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <sys/stat.h>
 #include <utility>
@@ -86,113 +86,169 @@ Result<void> writePrivateFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-// The workers of one export. The numbered documents' PDFs are rendered there on every core, and the
-// data file is encoded and written there, while the calling thread (where the store lives) reads the
-// store: it reads print models a little ahead of the workers (32 each), so that they never run dry and
-// the models waiting stay few. The first failure anywhere, or a cancel, stops every worker after the file at
-// hand.
+// The workers of one export, on the worker pool. The numbered documents' PDFs are rendered there, as many
+// at once as the pool has threads (or as the caller asked), and the data file is encoded and written
+// there, while the calling thread (where the store lives) reads the store: it reads print models a little
+// ahead of the workers (32 each), so that they never run dry and the models waiting stay few; a PDF that
+// ends starts the next one waiting. The first failure anywhere, or a cancel, stops every worker after the
+// file at hand.
 class ExportWorkers {
 public:
     ExportWorkers(const QString& folder, const ExportCollections& collections, int threads)
         : m_folder(folder)
         , m_company(collections.company)
+        , m_shared(std::make_shared<Shared>())
     {
-        const int count = threads > 0 ? threads : QThread::idealThreadCount();
-        m_pool.setMaxThreadCount(count);
-        m_pool.setExpiryTimeout(-1);
-        m_ahead = 32 * qsizetype(count);
+        m_shared->width = threads > 0 ? threads : qMax(1, workerPool()->maxThreadCount());
+        m_ahead = 32 * qsizetype(m_shared->width);
         if (!m_company) return;
         for (const Document* document : collections.documents) {
             if (document->number()) m_documents.append(document);
         }
     }
 
+    // What was not started is dropped; the files at hand end first.
     ~ExportWorkers()
     {
-        m_stop = true;
-        m_pool.clear();
-        m_pool.waitForDone();
+        m_shared->stop = true;
+        join();
     }
+    ExportWorkers(const ExportWorkers&) = delete;
+    ExportWorkers& operator=(const ExportWorkers&) = delete;
 
     int total() const { return int(m_documents.size()); }
-    int done() const { return m_done.load(); }
-    bool stopped() const { return m_stop.load(); }
+    int done() const { return m_shared->done.load(); }
+    bool stopped() const { return m_shared->stop.load(); }
     bool fed() const { return m_next == m_documents.size(); }
 
     // Reads print models and hands them to the workers until enough wait; cheap when enough wait already.
     void feed()
     {
-        while (!m_stop && m_next < m_documents.size() && m_next - m_done.load() < m_ahead) {
+        while (!stopped() && m_next < m_documents.size() && m_next - done() < m_ahead) {
             const Document& document = *m_documents.at(m_next++);
             // Each document prints in its own language; the model is read here, where the store lives.
             const QString path = QDir(m_folder).filePath(m_taken.take(DocumentPDF::fileName(document)));
-            m_pool.start([this, model = PrintModel::of(document, *m_company), path] {
-                if (!m_stop) {
-                    const auto pdf = DocumentPDF::render(model);
-                    if (!pdf) {
-                        fail(failure(ExportError::renderFailed, path));
-                    } else if (auto written = writePrivateFile(path, *pdf); !written) {
-                        fail(written.error());
-                    }
-                }
-                finishOne();
-            });
+            Pdf pdf{PrintModel::of(document, *m_company), path};
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->waiting.push_back(std::move(pdf));
+            Shared::startWaiting(m_shared);
         }
     }
 
     // Runs a step of the export on the first worker free, before the PDFs still waiting.
     void run(std::function<Result<void>()> step)
     {
-        ++m_steps;
-        m_pool.start(
-            [this, step = std::move(step)] {
-                if (!m_stop) {
-                    if (auto done = step(); !done) fail(done.error());
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            ++m_shared->steps;
+            ++m_shared->running;
+        }
+        workerPool()->start(
+            [shared = m_shared, step = std::move(step)] {
+                lowerWorkerPriority();
+                if (!shared->stop) {
+                    if (auto done = step(); !done) shared->fail(done.error());
                 }
-                --m_steps;
-                finishOne(false);
+                QMutexLocker lock(&shared->mutex);
+                --shared->steps;
+                --shared->running;
+                shared->progressed.wakeAll();
             },
             1);
     }
 
     // Every PDF and every step is done.
-    bool finished() const { return fed() && m_done.load() == total() && m_steps.load() == 0; }
+    bool finished() const
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        return fed() && done() == total() && m_shared->steps == 0;
+    }
 
     // Waits at most `milliseconds` for a worker to finish something or for a stop.
     void waitForProgress(int milliseconds)
     {
-        QMutexLocker lock(&m_mutex);
-        if (!finished() && !m_stop) m_progressed.wait(&m_mutex, QDeadlineTimer(milliseconds));
+        QMutexLocker lock(&m_shared->mutex);
+        if (!(fed() && done() == total() && m_shared->steps == 0) && !stopped())
+            m_shared->progressed.wait(&m_shared->mutex, QDeadlineTimer(milliseconds));
     }
 
-    void fail(const ExportFailure& what)
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!m_failure) m_failure = what;
-        m_stop = true;
-        m_progressed.wakeAll();
-    }
+    void fail(const ExportFailure& what) { m_shared->fail(what); }
 
     std::optional<ExportFailure> firstFailure()
     {
-        QMutexLocker lock(&m_mutex);
-        return m_failure;
+        QMutexLocker lock(&m_shared->mutex);
+        return m_shared->first;
     }
 
     // Waits for the workers; after a stop, what was not started is dropped and only the files at hand end.
     void join()
     {
-        if (m_stop) m_pool.clear();
-        m_pool.waitForDone();
+        QMutexLocker lock(&m_shared->mutex);
+        while (true) {
+            if (m_shared->stop) m_shared->waiting.clear();
+            if (m_shared->running == 0 && m_shared->waiting.empty()) return;
+            m_shared->progressed.wait(&m_shared->mutex);
+        }
     }
 
 private:
-    void finishOne(bool pdf = true)
-    {
-        if (pdf) ++m_done;
-        QMutexLocker lock(&m_mutex);
-        m_progressed.wakeAll();
-    }
+    struct Pdf {
+        PrintModel model;
+        QString path;
+    };
+
+    // What the workers share with the calling thread. Each job holds it, so that it outlives the last
+    // job to end, whatever the order in which the export and its jobs go.
+    struct Shared {
+        QMutex mutex;
+        QWaitCondition progressed;
+        std::atomic<bool> stop{false};
+        std::atomic<int> done{0};
+        int width = 1;
+        // Under the mutex:
+        std::deque<Pdf> waiting;
+        int rendering = 0;
+        int running = 0; // jobs handed to the pool and not yet ended
+        int steps = 0;
+        std::optional<ExportFailure> first;
+
+        void fail(const ExportFailure& what)
+        {
+            QMutexLocker lock(&mutex);
+            if (!first) first = what;
+            stop = true;
+            progressed.wakeAll();
+        }
+
+        // Under the mutex: starts PDFs waiting while fewer than `width` are being rendered.
+        static void startWaiting(const std::shared_ptr<Shared>& shared)
+        {
+            while (!shared->stop && shared->rendering < shared->width && !shared->waiting.empty()) {
+                ++shared->rendering;
+                ++shared->running;
+                startOnWorker([shared, pdf = std::move(shared->waiting.front())] { render(shared, pdf); });
+                shared->waiting.pop_front();
+            }
+        }
+
+        static void render(const std::shared_ptr<Shared>& shared, const Pdf& pdf)
+        {
+            if (!shared->stop) {
+                const auto rendered = DocumentPDF::render(pdf.model);
+                if (!rendered) {
+                    shared->fail(failure(ExportError::renderFailed, pdf.path));
+                } else if (auto written = writePrivateFile(pdf.path, *rendered); !written) {
+                    shared->fail(written.error());
+                }
+            }
+            ++shared->done;
+            QMutexLocker lock(&shared->mutex);
+            --shared->rendering;
+            --shared->running;
+            startWaiting(shared);
+            shared->progressed.wakeAll();
+        }
+    };
 
     QString m_folder;
     const Company* m_company;
@@ -200,13 +256,7 @@ private:
     qsizetype m_next = 0;
     qsizetype m_ahead = 64;
     FileNames::UniqueNames m_taken;
-    QThreadPool m_pool;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_done{0};
-    std::atomic<int> m_steps{0};
-    QMutex m_mutex;
-    QWaitCondition m_progressed;
-    std::optional<ExportFailure> m_failure;
+    std::shared_ptr<Shared> m_shared;
 };
 
 // Between two files written on this thread: keeps the workers fed, shows progress, and says false

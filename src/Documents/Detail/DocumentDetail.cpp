@@ -183,18 +183,18 @@ std::optional<Selection> previousVersion(const Document& document, StoreContext&
     return select(previous);
 }
 
-std::expected<ExportFile, QString> pdfExport(
+std::expected<ExportFile, RenderError> pdfExport(
     const Document& document, const Company& company, std::optional<AppLanguage> language)
 {
     const auto data = DocumentPDF::data(document, company, language);
-    if (!data) return std::unexpected(message(data.error()));
+    if (!data) return std::unexpected(data.error());
     return ExportFile{*data, DocumentPDF::fileName(document, language)};
 }
 
-std::expected<ExportFile, QString> facturXExport(const Document& document, const Company& company)
+std::expected<ExportFile, FacturXError> facturXExport(const Document& document, const Company& company)
 {
     const auto data = FacturX::makePDF(document, company);
-    if (!data) return std::unexpected(message(data.error()));
+    if (!data) return std::unexpected(data.error());
     return ExportFile{*data, facturXFileName(DocumentPDF::fileName(document))};
 }
 

@@ -2,9 +2,11 @@
 // and issue confirmation, and the operations its controls run, each saying what the screen shows next.
 #pragma once
 
+#include "Documents/EInvoicing/FacturXError.h"
 #include "Documents/Engine/WorkflowError.h"
 #include "Documents/Messaging/MailSender.h"
 #include "Documents/Rendering/PrintModel.h"
+#include "Documents/Rendering/RenderError.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
@@ -83,11 +85,10 @@ struct ExportFile {
     QByteArray data;
     QString fileName;
 };
-// The errors are the complete French sentences of the error line.
 // The PDF in the document's print language, or in `language` (the one a mail was to carry).
-std::expected<ExportFile, QString> pdfExport(
+std::expected<ExportFile, RenderError> pdfExport(
     const Document& document, const Company& company, std::optional<AppLanguage> language = {});
-std::expected<ExportFile, QString> facturXExport(const Document& document, const Company& company);
+std::expected<ExportFile, FacturXError> facturXExport(const Document& document, const Company& company);
 
 // What the share copy prints: a numbered document or an invoice project has one, a draft quote or
 // draft credit note none.

@@ -49,11 +49,21 @@ Figures figures(const Document& document)
     result.totalCents = *total;
     result.creditedCents
         = std::clamp<qint64>(result.creditedCents, 0, std::max<qint64>(result.totalCents, 0));
-    result.paidCents = std::min(result.totalCents - result.creditedCents, paid);
-    result.remainingCents = result.totalCents - result.creditedCents - result.paidCents;
+    // allowed(money): the credit notes are clamped within [0, total], so what they leave owed is too
+    const qint64 owed = result.totalCents - result.creditedCents;
+    result.paidCents = std::min(owed, paid);
+    const MoneyResult remaining = checkedSubtract(owed, result.paidCents);
+    if (!remaining) {
+        // Refunds beyond what can be added up: no figure rather than a wrong one.
+        result.totalKnown = false;
+        result.paidCents = paid;
+        result.wantsDayCount = kind(document) == DocumentKind::invoice;
+        return result;
+    }
+    result.remainingCents = *remaining;
     if (result.totalCents > 0)
         result.share = std::clamp(
-            double(result.paidCents + result.creditedCents) / double(result.totalCents), 0.0, 1.0);
+            (double(result.paidCents) + double(result.creditedCents)) / double(result.totalCents), 0.0, 1.0);
     // The count runs while something is still owed; an invoice its credit notes cancel whole keeps the
     // count its payments alone give.
     const bool cancelledByCredit = result.totalCents > 0 && result.creditedCents >= result.totalCents;
@@ -84,7 +94,10 @@ QString paidText(const Document& document)
     const QString currency = document.currencyCode();
     // Paid beyond what the credit notes leave owed: the client's, until it goes back.
     const qint64 paid = paidCents(document).value_or(0);
-    const qint64 beyond = shown.totalKnown ? paid - (shown.totalCents - shown.creditedCents) : 0;
+    // allowed(money): the credit notes are clamped within [0, total], so what they leave owed is too
+    const qint64 owed = shown.totalCents - shown.creditedCents;
+    // Only a payment far below what is owed could pass the bounds: it is then no payment beyond.
+    const qint64 beyond = shown.totalKnown ? checkedSubtract(paid, owed).value_or(0) : 0;
     if (beyond > 0 && shown.creditedCents > 0)
         return L("Payé %1 · avoirs %2 · à rembourser %3")
             .arg(money(paid, currency), money(shown.creditedCents, currency), money(beyond, currency));

@@ -1,5 +1,7 @@
 #include "Documents/EInvoicing/FacturX.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QFile>
 #include <QTimeZone>
 
@@ -41,7 +43,7 @@ std::optional<qint64> classicCrossReference(const QByteArray& pdf)
     const QByteArray tail = pdf.right(2048);
     const qsizetype keyword = tail.lastIndexOf("startxref");
     if (keyword < 0 || tail.lastIndexOf("trailer") < 0) return std::nullopt;
-    const QList<QByteArray> pieces = tail.mid(keyword + 9).simplified().split(' ');
+    const QList<QByteArray> pieces = simplifiedAsciiWhitespace(tail.mid(keyword + 9)).split(' ');
     bool isNumber = false;
     const qint64 offset = pieces.isEmpty() ? 0 : pieces.first().toLongLong(&isNumber);
     if (!isNumber || offset < 0 || offset + 4 > pdf.size() || pdf.mid(offset, 4) != "xref")

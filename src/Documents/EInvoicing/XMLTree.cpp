@@ -1,5 +1,7 @@
 #include "Documents/EInvoicing/XMLTree.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -68,7 +70,7 @@ std::expected<XMLTree, XMLTreeError> XMLTree::parse(const QByteArray& bytes)
         case QXmlStreamReader::EndElement:
             --depth;
             if (current) {
-                current->text = current->text.trimmed();
+                current->text = trimmedWhitespace(current->text);
                 current = const_cast<XMLNode*>(current->parent);
             }
             break;

@@ -3,6 +3,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/Trimming.h"
 
 #include <algorithm>
 
@@ -27,10 +28,10 @@ namespace DiscountEntry {
 
 std::expected<qint64, DiscountRefusal> read(const QString& typed, const QLocale& locale)
 {
-    QString text = typed.trimmed();
+    QString text = trimmedWhitespace(typed);
     // One percent sign, at the end, is what people type after a rate.
     if (text.endsWith(u'%')) text.chop(1);
-    text = text.trimmed();
+    text = trimmedWhitespace(text);
     if (text.isEmpty()) return 0;
     const auto decimal = parseDecimal(text, locale);
     if (!decimal) return std::unexpected(DiscountRefusal::unreadable);

@@ -1,6 +1,7 @@
 #include "Documents/Editor/EditorHeader.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Model/Brand.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -50,7 +51,7 @@ void selectClient(Document& document, Client* client, const QList<Brand*>& brand
 void attachNewClient(Document& document, Client* client)
 {
     if (!client || client->isDeleted() || client->state() == Entity::State::detached) return;
-    if (client->name().trimmed().isEmpty()) return;
+    if (trimmedWhitespace(client->name()).isEmpty()) return;
     document.setClient(client);
 }
 

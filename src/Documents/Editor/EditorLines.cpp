@@ -3,6 +3,7 @@
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/Trimming.h"
 #include "Model/CatalogItem.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
@@ -117,7 +118,7 @@ std::optional<VATExemption> chosenVATExemption(const Document& document)
 
 void chooseVATExemption(Document& document, VATExemption reason, const QString& otherText)
 {
-    document.setVatMention(mentionOf(reason, otherText.trimmed()));
+    document.setVatMention(mentionOf(reason, trimmedWhitespace(otherText)));
 }
 
 QString lineAmountText(const DocumentLine& line, const QString& currencyCode, AppLanguage language)

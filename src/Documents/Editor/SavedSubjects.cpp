@@ -1,6 +1,7 @@
 #include "Documents/Editor/SavedSubjects.h"
 
 #include "Documents/Editor/EditorServices.h"
+#include "Foundation/Trimming.h"
 #include "Model/Company.h"
 #include "Store/StoreContext.h"
 
@@ -59,7 +60,7 @@ void remove(StoreContext& context, qsizetype index)
 
 bool showsRefusal(bool focused, const QString& text, const QString& subject)
 {
-    return focused && text.trimmed() != subject;
+    return focused && trimmedWhitespace(text) != subject;
 }
 
 } // namespace tavolin::SavedSubjects

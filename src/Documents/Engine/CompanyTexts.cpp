@@ -1,6 +1,7 @@
 #include "Documents/Engine/CompanyTexts.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Model/Company.h"
 
 namespace tavolin {
@@ -90,7 +91,7 @@ bool isEmpty(const CompanyLanguageTexts& texts)
 
 std::optional<QString> nonBlank(const std::optional<QString>& text)
 {
-    if (text && !text->trimmed().isEmpty()) return text;
+    if (text && !trimmedWhitespace(*text).isEmpty()) return text;
     return std::nullopt;
 }
 

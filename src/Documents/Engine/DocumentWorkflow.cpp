@@ -772,7 +772,7 @@ WorkflowResult<Document*> correct(
     const QString replacesNote = replacesInvoiceNote(printedNumber(invoice), printedNumber(*note), language);
     QStringList rest = invoice.notes().split(u'\n');
     if (!rest.isEmpty() && isReplacesInvoiceNote(rest.first(), language)) rest.removeFirst();
-    const QString others = rest.join(u'\n').trimmed();
+    const QString others = trimmedWhitespace(rest.join(u'\n'));
     replacement->setNotes(others.isEmpty() ? replacesNote : replacesNote + u'\n' + others);
 
     TRY_CHECK(saveScope(context, scope));

@@ -142,8 +142,8 @@ QString withTranslation(const QString& text, const QString& translation, AppLang
 QString mentionWithTranslation(
     const QString& text, const std::optional<QString>& translation, AppLanguage language)
 {
-    if (!translation || translation->trimmed().isEmpty()) return text;
-    if (text.trimmed().isEmpty()) return *translation;
+    if (!translation || trimmedWhitespace(*translation).isEmpty()) return text;
+    if (trimmedWhitespace(text).isEmpty()) return *translation;
     return withTranslation(text, *translation, language);
 }
 

@@ -1,5 +1,7 @@
 #include "Documents/Engine/UnitWords.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QStringList>
 #include <array>
 
@@ -46,7 +48,7 @@ const std::array<UnitEntry, 8>& unitTable()
 // Trimmed and lower-cased without regard to any locale, so "HEURES" and " heures " are one word.
 QString normalized(const QString& text)
 {
-    return text.trimmed().toLower();
+    return trimmedWhitespace(text).toLower();
 }
 
 } // namespace
@@ -83,7 +85,7 @@ QString localizedUnit(const QString& unit, qint64 quantityMilli, AppLanguage lan
     const bool singular = language == AppLanguage::french ? magnitude < 2000 : magnitude == 1000;
     const auto [one, many] = unitWords(language, *kind);
     const QString& chosen = singular ? one : many;
-    if (unit.trimmed().compare(chosen, Qt::CaseInsensitive) == 0) return unit;
+    if (trimmedWhitespace(unit).compare(chosen, Qt::CaseInsensitive) == 0) return unit;
     return chosen;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/DocumentTemplate.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 
 namespace tavolin {
 
@@ -12,7 +13,7 @@ std::optional<VATExemption> vatExemptionOf(const QString& mention, bool sellerUn
     if (sellerUnderFranchise || mention == QLatin1String(vatExemptionMentionUntil2026)
         || mention == QString::fromUtf8(vatExemptionMentionFrom2027))
         return VATExemption::franchise;
-    if (mention.trimmed().isEmpty()) return std::nullopt;
+    if (trimmedWhitespace(mention).isEmpty()) return std::nullopt;
     return VATExemption::other;
 }
 

@@ -4,6 +4,7 @@
 #include "Documents/Messaging/TransferFolder.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Model/Document.h"
 
 #include <QDir>
@@ -96,7 +97,7 @@ Composition draft(
     QString body;
     if (facts.isProject && !isReminder) {
         subject = projectTitleText(language) + dash + facts.sellerName;
-        body = draftInvoiceMailBody(language, !facts.title.trimmed().isEmpty());
+        body = draftInvoiceMailBody(language, !trimmedWhitespace(facts.title).isEmpty());
     } else {
         subject = isReminder ? LD("Relance — facture %1 — %2", language).arg(number, facts.sellerName)
                              : documentTypeTitle(facts.kind, InvoiceType::standard, language) + u' ' + number
@@ -117,7 +118,7 @@ bool isValidRecipient(const QString& address)
 
 QStringList recipientsFor(const QString& buyerEmail)
 {
-    const QString address = buyerEmail.trimmed();
+    const QString address = trimmedWhitespace(buyerEmail);
     if (isValidRecipient(address)) return {address};
     return {};
 }

@@ -4,6 +4,7 @@
 #include "Foundation/DesktopIdentity.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Rules.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -194,7 +195,7 @@ void LocalNotificationScheduler::arm()
 std::optional<Instant> remindersShownUntil(const UserDefaults& defaults)
 {
     bool ok = false;
-    const double seconds = defaults.value(QString::fromLatin1(remindersShownUntilKey)).toDouble(&ok);
+    const double seconds = defaults.value(SettingKeys::remindersShownUntil).toDouble(&ok);
     if (!ok || !std::isfinite(seconds)) return std::nullopt;
     return Instant{seconds};
 }
@@ -203,7 +204,7 @@ void noteRemindersShown(UserDefaults& defaults, const Instant& until)
 {
     const std::optional<Instant> recorded = remindersShownUntil(defaults);
     if (recorded && *recorded >= until) return;
-    defaults.setValue(QString::fromLatin1(remindersShownUntilKey), until.secondsSinceReference);
+    defaults.setValue(SettingKeys::remindersShownUntil, until.secondsSinceReference);
 }
 
 Instant catchUpSince(const std::optional<Instant>& shownUntil, const Instant& now, const Calendar& calendar)
@@ -266,7 +267,7 @@ QList<ReminderPlanner::Reminder> plannedReminders(
 QList<ReminderPlanner::Reminder> dueReminders(
     StoreContext& context, const UserDefaults& defaults, const Instant& now, const Calendar& calendar)
 {
-    if (!defaults.boolean(QString::fromLatin1(remindersEnabledKey), false)) return {};
+    if (!SettingKeys::reminders.read(defaults)) return {};
     const std::optional<Instant> shownUntil = remindersShownUntil(defaults);
     if (!shownUntil) return {};
     QList<ReminderPlanner::Reminder> due
@@ -279,8 +280,8 @@ void rescheduleReminders(StoreContext& context, NotificationScheduler& scheduler
     const Instant& now, const Calendar& calendar, bool catchUp)
 {
     scheduler.removeAllPending();
-    if (!defaults.boolean(QString::fromLatin1(remindersEnabledKey), false)) {
-        defaults.remove(QString::fromLatin1(remindersShownUntilKey));
+    if (!SettingKeys::reminders.read(defaults)) {
+        defaults.remove(SettingKeys::remindersShownUntil);
         return;
     }
     const Instant since = catchUp ? catchUpSince(remindersShownUntil(defaults), now, calendar) : now;

@@ -118,11 +118,7 @@ private:
     QTimer m_timer;
 };
 
-inline constexpr const char* remindersEnabledKey = "remindersEnabled";
-// Seconds since the reference date up to which every reminder has been shown; absent while reminders
-// are off.
-inline constexpr const char* remindersShownUntilKey = "remindersShownUntil";
-
+// SettingKeys::remindersShownUntil, read and written.
 std::optional<Instant> remindersShownUntil(const UserDefaults& defaults);
 // Never moves back: a later record wins.
 void noteRemindersShown(UserDefaults& defaults, const Instant& until);

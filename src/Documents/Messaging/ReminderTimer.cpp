@@ -42,15 +42,15 @@ bool isLink(const QString& path)
     return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-std::expected<bool, QString> writeUnit(const QString& path, const QString& text)
+std::expected<bool, UnitsFailure> writeUnit(const QString& path, const QString& text)
 {
-    if (isLink(path)) return std::unexpected(QStringLiteral("%1 is a link").arg(path));
+    if (isLink(path)) return std::unexpected(UnitsFailure{UnitsFailure::Kind::unitIsALink, path, {}});
     const QByteArray bytes = text.toUtf8();
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return std::unexpected(file.errorString());
+        return std::unexpected(UnitsFailure{UnitsFailure::Kind::writeFailed, path, file.errorString()});
     return true;
 }
 
@@ -112,18 +112,36 @@ QString userUnitFolder()
     return config.isEmpty() ? QString() : QDir(config).filePath(QStringLiteral("systemd/user"));
 }
 
-std::expected<bool, QString> writeUnits(const QString& folder, const QString& program)
+QString UnitsFailure::logText() const
 {
-    if (folder.isEmpty()) return std::unexpected(QStringLiteral("no configuration folder"));
+    switch (kind) {
+    case Kind::noConfigurationFolder:
+        return QStringLiteral("no configuration folder");
+    case Kind::cannotMakeFolder:
+        return QStringLiteral("cannot make %1").arg(path);
+    case Kind::notTheUsersFolder:
+        return QStringLiteral("%1 is not a folder of this user").arg(path);
+    case Kind::unitIsALink:
+        return QStringLiteral("%1 is a link").arg(path);
+    case Kind::writeFailed:
+        break;
+    }
+    return reason;
+}
+
+std::expected<bool, UnitsFailure> writeUnits(const QString& folder, const QString& program)
+{
+    if (folder.isEmpty())
+        return std::unexpected(UnitsFailure{UnitsFailure::Kind::noConfigurationFolder, {}, {}});
     const QString parent = QFileInfo(folder).path();
     for (const QString& path : {parent, folder}) {
         if (!QFileInfo::exists(path) && !isLink(path)
             && !QDir().mkdir(path,
                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                     | QFile::ReadOther | QFile::ExeOther))
-            return std::unexpected(QStringLiteral("cannot make %1").arg(path));
+            return std::unexpected(UnitsFailure{UnitsFailure::Kind::cannotMakeFolder, path, {}});
         if (!isOwnFolder(path))
-            return std::unexpected(QStringLiteral("%1 is not a folder of this user").arg(path));
+            return std::unexpected(UnitsFailure{UnitsFailure::Kind::notTheUsersFolder, path, {}});
     }
     const QDir units(folder);
     const auto service = writeUnit(units.filePath(QString::fromLatin1(serviceName)), serviceText(program));
@@ -194,7 +212,8 @@ Outcome install(const Setup& setup)
     if (setup.packagedFolder.isEmpty()) {
         const auto units = writeUnits(setup.userFolder, setup.program);
         if (!units) {
-            qWarning("reminders: the timer's units are not written: %s", qUtf8Printable(units.error()));
+            qWarning(
+                "reminders: the timer's units are not written: %s", qUtf8Printable(units.error().logText()));
             return Outcome::unavailable;
         }
         changed = *units;

@@ -42,10 +42,26 @@ struct Setup {
 // Whether the user's systemd can run the timer: systemctl is there and the user's manager runs.
 bool canRunWhileClosed(const Setup& setup);
 
+// Why the units were not written, and where: for the log.
+struct UnitsFailure {
+    enum class Kind {
+        noConfigurationFolder,
+        cannotMakeFolder, // `path`
+        notTheUsersFolder, // `path` is a link or another user's
+        unitIsALink, // `path`: nothing is written through it
+        writeFailed, // `path`, for the file system's `reason`
+    };
+    Kind kind = Kind::writeFailed;
+    QString path;
+    QString reason;
+
+    QString logText() const;
+};
+
 // Writes both units in `folder` when their text differs, making the folder when missing. Refuses a
 // folder that is a link or another user's, and a unit that is a link (nothing is written through it).
 // True when a unit was written.
-std::expected<bool, QString> writeUnits(const QString& folder, const QString& program);
+std::expected<bool, UnitsFailure> writeUnits(const QString& folder, const QString& program);
 // Removes both units; true when there were any.
 bool removeUnits(const QString& folder);
 // Whether the timer is enabled: its link in timers.target.wants leads to a unit.

@@ -34,6 +34,7 @@ std::expected<QByteArray, RenderError> onDrawingThread(
     // Kept for the whole process, as its fonts are: a pool of one thread that never expires. It is
     // left to the end of the process rather than destroyed after the fonts it uses.
     static QThreadPool* const drawing = [] {
+        // allowed(pools): the window's thread waits for these pages: one thread of fonts of its own
         auto* pool = new QThreadPool;
         pool->setMaxThreadCount(1);
         pool->setExpiryTimeout(-1);

@@ -1,5 +1,7 @@
 #include "Documents/Rendering/PrintLayout.h"
 
+#include "Foundation/Trimming.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -137,7 +139,7 @@ private:
             // Keep the first lines as they wrap and cut the rest of the text to one last line.
             const QTextLine last = m_laidOut.layout->lineAt(m_style.maxLines - 1);
             const QFontMetricsF metrics(font, measuringDevice());
-            QString rest = content.mid(last.textStart()).simplified();
+            QString rest = simplifiedWhitespace(content.mid(last.textStart()));
             rest = metrics.elidedText(rest, Qt::ElideRight, width);
             m_laidOut.layout = layoutOf(content.left(last.textStart()) + rest, font, width, false);
         }

@@ -715,10 +715,11 @@ void DocumentDetailView::setLanguage(AppLanguage language)
     refresh();
 }
 
-void DocumentDetailView::exportFile(const std::expected<DocumentDetail::ExportFile, QString>& file)
+template <typename Error>
+void DocumentDetailView::exportFile(const std::expected<DocumentDetail::ExportFile, Error>& file)
 {
     if (!file) {
-        setError(file.error());
+        setError(message(file.error()));
         return;
     }
     setError(std::nullopt);

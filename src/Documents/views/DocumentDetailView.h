@@ -136,7 +136,8 @@ private:
     DesktopLauncher& launcher() const;
     template <typename T> bool report(const WorkflowResult<T>& result);
     void select(const DocumentDetail::Selection& selection);
-    void exportFile(const std::expected<DocumentDetail::ExportFile, QString>& file);
+    // The file offered for saving, or its error shown.
+    template <typename Error> void exportFile(const std::expected<DocumentDetail::ExportFile, Error>& file);
     void sendPendingMail();
     void present(QDialog* sheet);
     QWidget* makeLanguageMenu();

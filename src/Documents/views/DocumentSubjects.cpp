@@ -3,6 +3,7 @@
 #include "Documents/Editor/EditorServices.h"
 #include "Documents/Editor/SavedSubjects.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
@@ -149,7 +150,7 @@ DocumentSubjectsSheet::DocumentSubjectsSheet(StoreContext* context, QWidget* par
     m_newSubject = new QLineEdit;
     m_newSubject->setPlaceholderText(L("Ex. : Maintenance mensuelle"));
     // A subject typed but not added is what the close would drop.
-    setTypingToDrop(*this, [this] { return !m_newSubject->text().trimmed().isEmpty(); });
+    setTypingToDrop(*this, [this] { return !trimmedWhitespace(m_newSubject->text()).isEmpty(); });
     addRow->addWidget(
         new PremiumFieldBox(L("Nouvel objet"), QStringLiteral("text.quote"), Palette::violet(), m_newSubject),
         1);
@@ -184,7 +185,7 @@ void DocumentSubjectsSheet::refreshAddRow()
     const QStringList subjects = SavedSubjects::subjects(*m_context);
     const QString text = m_newSubject->text();
     m_add->setEnabled(isNewUniqueLabel(text, subjects));
-    m_duplicate->setVisible(!text.trimmed().isEmpty() && !isNewUniqueLabel(text, subjects));
+    m_duplicate->setVisible(!trimmedWhitespace(text).isEmpty() && !isNewUniqueLabel(text, subjects));
 }
 
 void DocumentSubjectsSheet::addSubject()
@@ -252,7 +253,8 @@ void DocumentSubjectsSheet::rebuildRows()
         });
         connect(field, &QLineEdit::editingFinished, this, [this, index, field, warning] {
             const QStringList now = SavedSubjects::subjects(*m_context);
-            if (index < now.size() && field->text().trimmed() != now[index]) field->setText(now[index]);
+            if (index < now.size() && trimmedWhitespace(field->text()) != now[index])
+                field->setText(now[index]);
             warning->hide();
         });
         connect(up, &QToolButton::clicked, this, [this, index] {

@@ -29,6 +29,7 @@ std::optional<bool> kdeReducesMotion()
     const QString kdeGlobals
         = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("kdeglobals"));
     if (kdeGlobals.isEmpty()) return std::nullopt;
+    // allowed(settings): KDE's own settings file, read as KDE wrote it; none of this program's keys
     const QSettings settings(kdeGlobals, QSettings::IniFormat);
     const QVariant factor = settings.value(QStringLiteral("KDE/AnimationDurationFactor"));
     if (!factor.isValid()) return std::nullopt;

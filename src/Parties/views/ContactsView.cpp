@@ -1,6 +1,7 @@
 #include "Parties/views/ContactsView.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Model/Contact.h"
 #include "Model/ContactNote.h"
 #include "Parties/ContactColor.h"
@@ -698,9 +699,9 @@ void ContactsView::buildDetail()
     PremiumButtonStyle::apply(add, Palette::violet(), true);
     add->setEnabled(false);
     connect(text, &QPlainTextEdit::textChanged, add,
-        [add, text] { add->setEnabled(!text->toPlainText().trimmed().isEmpty()); });
+        [add, text] { add->setEnabled(!trimmedWhitespace(text->toPlainText()).isEmpty()); });
     auto addTyped = [this, kind, date, text] {
-        if (!text->toPlainText().trimmed().isEmpty())
+        if (!trimmedWhitespace(text->toPlainText()).isEmpty())
             addNote(text->toPlainText(), kind->selection().toInt(), date->dateTime());
     };
     connect(add, &QPushButton::clicked, this, addTyped);

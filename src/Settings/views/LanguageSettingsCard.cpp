@@ -53,7 +53,7 @@ LanguageSettingsCard::LanguageSettingsCard(UserDefaults& defaults,
     setObjectName(QStringLiteral("language"));
     QVBoxLayout* app = group(rows(), L("Langue de l'app"));
     m_appLanguage = languagePicker(appLanguage(), &AppLanguage::nativeLabel);
-    m_appLanguage->setObjectName(QStringLiteral("appLanguage"));
+    m_appLanguage->setObjectName(QStringLiteral("appLanguage")); // allowed(settings): a control's name
     nameField(m_appLanguage, L("Langue de l'app"));
     app->addWidget(m_appLanguage);
     app->addWidget(settingsCaption(L("Tavolin change de langue tout de suite, menus et fenêtres compris.")));

@@ -2,6 +2,7 @@
 
 #include "Documents/views/TemplateViews.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -153,7 +154,7 @@ QWidget* PreferencesView::makeRemindersCard()
     if (Company* company = m_context.fetch<Company>().value(0))
         regime = Preferences::CompanyRegime{legalForm(*company), activityCategory(*company)};
     m_reminders = new SwitchToggle(L("Me rappeler les échéances"), Preferences::remindersHelp(regime),
-        Preferences::remindersOn(defaults()));
+        SettingKeys::reminders.read(defaults()));
     card->rows()->addWidget(m_reminders);
     // clang-format off
     m_remindersDenied = makeWrappedLabel(L("Les notifications ne peuvent pas s'afficher : aucun service de notifications ne répond sur ce bureau."), 12, QFont::Normal, Palette::red());
@@ -183,7 +184,7 @@ void PreferencesView::changeReminders(bool on)
     m_remindersAtNextStart->hide();
     const auto apply = [this](bool enabled) {
         m_reminders->setOn(enabled);
-        defaults().setValue(QLatin1StringView(Preferences::remindersKey), enabled);
+        SettingKeys::reminders.write(defaults(), enabled);
         if (m_services.rescheduleReminders) m_services.rescheduleReminders();
         refreshRemindersNotice();
     };
@@ -217,9 +218,9 @@ QWidget* PreferencesView::makePresentationCard()
         // clang-format off
         L("Courte musique pendant la présentation animée, au volume de l'ordinateur. Jamais avec « Réduire les animations »."),
         // clang-format on
-        Preferences::introSounds(defaults()));
+        SettingKeys::introSounds.read(defaults()));
     connect(m_introSounds, &SwitchToggle::toggled, this,
-        [this](bool on) { defaults().setValue(QLatin1StringView(Preferences::introSoundsKey), on); });
+        [this](bool on) { SettingKeys::introSounds.write(defaults(), on); });
     card->rows()->addWidget(m_introSounds);
     return card;
 }
@@ -264,15 +265,15 @@ QWidget* PreferencesView::makePrivacyCard()
     const QString bankHelp = L("Quand vous choisissez la banque d'un compte, Tavolin demande une fois l'icône de son site officiel (par exemple %1). Seul le site de la banque choisie est contacté, et rien n'est envoyé à Norvane. Désactivé : pastille aux couleurs de la banque ; votre propre logo reste possible.").arg(QLatin1StringView(exampleBankSite));
     // clang-format on
     m_bankLogos = new SwitchToggle(L("Télécharger le logo depuis le site de la banque"), bankHelp,
-        Preferences::bankSiteLogos(defaults()));
+        SettingKeys::bankSiteLogos.read(defaults()));
     connect(m_bankLogos, &SwitchToggle::toggled, this,
-        [this](bool on) { defaults().setValue(QLatin1StringView(Preferences::bankSiteLogosKey), on); });
+        [this](bool on) { SettingKeys::bankSiteLogos.write(defaults(), on); });
     card->rows()->addWidget(m_bankLogos);
 
     m_searchIndex
         = new SwitchToggle(L("Tenir l'index de recherche des clients et documents"), QString(), false);
     connect(m_searchIndex, &SwitchToggle::toggled, this, [this](bool on) {
-        defaults().setValue(QLatin1StringView(Preferences::searchIndexKey), on);
+        SettingKeys::searchIndex.write(defaults(), on);
         if (m_services.refreshSearchIndex) m_services.refreshSearchIndex();
     });
     card->rows()->addWidget(m_searchIndex);
@@ -286,7 +287,7 @@ void PreferencesView::refreshPrivacy()
     const bool lockOn = m_services.lock && m_services.lock->isEnabled();
     m_lockToggle->setOn(lockOn);
     m_lockRows->setVisible(lockOn);
-    m_searchIndex->setOn(Preferences::searchIndexShownOn(Preferences::searchIndexOn(defaults()), lockOn));
+    m_searchIndex->setOn(Preferences::searchIndexShownOn(SettingKeys::searchIndex.read(defaults()), lockOn));
     m_searchIndex->setEnabled(!lockOn);
     m_searchIndex->setHelp(Preferences::searchIndexHelp(lockOn, std::nullopt));
 }

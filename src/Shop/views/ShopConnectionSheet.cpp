@@ -1,6 +1,7 @@
 #include "Shop/views/ShopConnectionSheet.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Model/Brand.h"
 #include "Parties/views/ClientPhotoCard.h"
 #include "Shell/BrandPicker.h"
@@ -174,9 +175,9 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     pasteRow->addWidget(m_cancel, 0, Qt::AlignBottom);
     waiting->addLayout(pasteRow);
     connect(m_callback, &QLineEdit::textChanged, this,
-        [this](const QString& text) { m_useCallback->setEnabled(!text.trimmed().isEmpty()); });
+        [this](const QString& text) { m_useCallback->setEnabled(!trimmedWhitespace(text).isEmpty()); });
     auto usePasted = [this] {
-        const QString text = m_callback->text().trimmed();
+        const QString text = trimmedWhitespace(m_callback->text());
         if (!text.isEmpty()) m_form->acceptCallback(QUrl(text, QUrl::StrictMode), true);
     };
     connect(m_useCallback, &QPushButton::clicked, this, usePasted);

@@ -6,6 +6,7 @@
 #include "Foundation/ChosenFile.h"
 #include "Foundation/HeifImages.h"
 #include "Foundation/Localization.h"
+#include "Foundation/SettingKeys.h"
 #include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankAccountProfile.h"
@@ -48,7 +49,6 @@ constexpr qreal badgeSize = 64;
 constexpr qreal tileBadgeSize = 30;
 constexpr int wideInset = 22;
 constexpr int narrowInset = 16;
-constexpr const char* siteLogosKey = "bankSiteLogos";
 
 QColor colorOf(quint32 hex)
 {
@@ -93,8 +93,7 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     , m_context(context)
     , m_query(initialQuery)
 {
-    siteIconsPermitted
-        = [] { return UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true); };
+    siteIconsPermitted = [] { return SettingKeys::bankSiteLogos.read(UserDefaults::standard()); };
     pickImage = [](QWidget* over, const QString& folder) {
         QStringList patterns;
         for (const QByteArray& format : QImageReader::supportedImageFormats())
@@ -332,7 +331,7 @@ QString BankAccountSheet::logoStatus() const
     if (BankProfiles::badge(m_profile).isUnknown()) return L("Choisissez la banque du compte dans la liste.");
     if (isFetching()) return L("Logo demandé au site %1…").arg(domain());
     if (FrenchBank::bank(m_profile.bankKey()) && !domain().isEmpty()
-        && !UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true))
+        && !SettingKeys::bankSiteLogos.read(UserDefaults::standard()))
         return L("Pastille aux couleurs de la banque (logo du site désactivé dans les Réglages)");
     return L("Pastille aux couleurs de la banque");
 }
@@ -452,8 +451,8 @@ void BankAccountSheet::applyImportedImage(const QByteArray& bytes)
 
 void BankAccountSheet::saveAndClose()
 {
-    m_profile.setCustomBankName(m_profile.customBankName().trimmed());
-    m_profile.setIban(m_profile.iban().trimmed());
+    m_profile.setCustomBankName(trimmedWhitespace(m_profile.customBankName()));
+    m_profile.setIban(trimmedWhitespace(m_profile.iban()));
     // Only a profile this opening made goes again when left blank; one that existed stays.
     if (m_createdHere && BankProfiles::isBlank(m_profile)
         && BankProfiles::logoOrigin(m_profile) != BankLogoOrigin::monogram)
@@ -491,7 +490,7 @@ void BankAccountSheet::rebuildIdentity()
     m_siteButton->setVisible(!site.isEmpty());
     m_siteButton->setEnabled(
         siteLogosAllowed() && !isFetching() && BankProfiles::logoOrigin(m_profile) != BankLogoOrigin::site);
-    m_siteButton->setToolTip(UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true)
+    m_siteButton->setToolTip(SettingKeys::bankSiteLogos.read(UserDefaults::standard())
             ? L("Demander l'icône de %1").arg(site)
             : L("Désactivé dans les Réglages"));
     m_monogramButton->setVisible(BankProfiles::badge(m_profile).kind == BankBadge::Kind::logo

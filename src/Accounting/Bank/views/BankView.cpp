@@ -8,6 +8,7 @@
 #include "Accounting/Bank/views/BankMovementList.h"
 #include "Accounting/Closure/ClosureActions.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/BankAccountProfile.h"
@@ -326,7 +327,7 @@ void BankView::finishImport(const BankStatementImport::WrittenImport& written)
 
 void BankView::editProfile(const QString& accountName)
 {
-    const QString name = accountName.trimmed();
+    const QString name = trimmedWhitespace(accountName);
     if (name.isEmpty()) return;
     BankAccountProfile* profile = BankProfiles::profile(name, m_context.fetch<BankAccountProfile>());
     const bool created = !profile;

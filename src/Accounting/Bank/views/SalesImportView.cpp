@@ -208,9 +208,12 @@ void SalesImportView::rebuildList()
 void SalesImportView::importStripeFile(const QString& path)
 {
     const auto text = BankStatementImport::readText(path);
-    const auto result = text ? StripeImport::importText(text->text, m_context)
-                             : std::expected<QString, QString>(std::unexpected(text.error().message()));
-    m_message = result ? *result : result.error();
+    if (!text) {
+        m_message = text.error().message();
+    } else {
+        const auto result = StripeImport::importText(text->text, m_context);
+        m_message = result ? *result : result.error().message();
+    }
     m_messageLabel->setText(*m_message);
     m_messageLabel->show();
 }

@@ -27,6 +27,12 @@ QString euros(qint64 cents)
     return moneyText(cents, QStringLiteral("EUR"), AppLanguage::current());
 }
 
+// A sum that could not be made says so in its place.
+QString eurosOrOverflow(const MoneyResult& cents)
+{
+    return cents ? euros(*cents) : message(cents.error());
+}
+
 QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
 {
     QLabel* label = makeLabel(text, size, weight, color, parent);
@@ -164,7 +170,7 @@ QStringList cardTexts(const DeclarationResult& result, DeclarationPeriod period,
     QStringList texts{
         L("Du %1 au %2").arg(NextDeadlines::numericDate(slot.start, calendar), lastDayText(slot, calendar)),
         stateWords.join(QStringLiteral(" · ")), L("CA %1").arg(euros(result.turnoverCents)),
-        L("Cotisations ≈ %1").arg(euros(result.socialCents + result.trainingCents))};
+        L("Cotisations ≈ %1").arg(eurosOrOverflow(result.contributionsCents()))};
     if (result.acreSavingCents >= 1) texts << L("dont ACRE − %1").arg(euros(result.acreSavingCents));
     if (result.parts.isEmpty()) return texts;
     texts << (period == DeclarationPeriod::quarterly
@@ -176,7 +182,7 @@ QStringList cardTexts(const DeclarationResult& result, DeclarationPeriod period,
                      .arg(NextDeadlines::numericDate(part.slot.start, calendar),
                          lastDayText(part.slot, calendar))
               << L("CA %1").arg(euros(part.turnoverCents))
-              << L("cotisations ≈ %1").arg(euros(part.socialCents + part.trainingCents));
+              << L("cotisations ≈ %1").arg(eurosOrOverflow(part.contributionsCents()));
     }
     return texts;
 }
@@ -345,7 +351,9 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
     m_blockTitles.clear();
     QWidget* host = m_body->parentWidget();
     const bool dark = isDarkAppearance(this);
-    if (year.blocks.isEmpty())
+    if (year.overflow)
+        m_body->addWidget(declarationNote(message(*year.overflow), host, 12));
+    else if (year.blocks.isEmpty())
         m_body->addWidget(declarationNote(VATReturnCardModel::emptyYearText(), host, 12));
     for (const VATReturn::Summary& summary : year.blocks) {
         auto* block = new Wash(withOpacity(Palette::indigo(), 0.05), 10, host);

@@ -129,7 +129,7 @@ void Form2035Card::setFigures(const RealAccountsData& data, const Form2035CardMo
         opening.year == m_year ? opening.summary : Form2035::summary(m_data, m_year, Calendar::current()));
 }
 
-void Form2035Card::showSummary(const Form2035::Summary& summary)
+void Form2035Card::showSummary(const std::expected<Form2035::Summary, MoneyError>& summary)
 {
     if (m_laidOut && summary == m_summary) return;
     m_laidOut = true;
@@ -147,6 +147,14 @@ void Form2035Card::showSummary(const Form2035::Summary& summary)
             Form2035CardModel::deadlineDetails(), Palette::red(), host, m_now));
         m_showsDeadline = true;
     }
+    m_rowTexts.clear();
+    m_warnings.clear();
+    const auto entries = m_summary ? Form2035::entries(*m_summary) : std::unexpected(m_summary.error());
+    if (!entries) {
+        // Figures that cannot be added up are not shown: the card says so in their place.
+        m_body->addWidget(declarationNote(message(entries.error()), host));
+        return;
+    }
 
     auto* tableCard = new PremiumCard(12, std::nullopt, host);
     auto* grid = new QGridLayout(tableCard);
@@ -155,10 +163,9 @@ void Form2035Card::showSummary(const Form2035::Summary& summary)
     grid->setVerticalSpacing(0);
     grid->setColumnMinimumWidth(0, 34);
     grid->setColumnStretch(2, 1);
-    m_rowTexts.clear();
-    QList<Form2035::Entry> rows = Form2035::entries(m_summary);
+    QList<Form2035::Entry> rows = *entries;
     const int dividedRows = int(rows.size());
-    rows << Form2035CardModel::closingRows(m_summary);
+    rows << Form2035CardModel::closingRows(*m_summary);
     int gridRow = 0;
     for (int i = 0; i < rows.size(); ++i) {
         const Form2035::Entry& entry = rows[i];
@@ -191,7 +198,7 @@ void Form2035Card::showSummary(const Form2035::Summary& summary)
     }
     m_body->addWidget(tableCard);
 
-    m_warnings = Form2035CardModel::warnings(m_summary, calendar);
+    m_warnings = Form2035CardModel::warnings(*m_summary, calendar);
     for (const QString& warning : m_warnings) {
         auto* line = new QWidget(host);
         auto* row = new QHBoxLayout(line);
@@ -211,7 +218,8 @@ void Form2035Card::showSummary(const Form2035::Summary& summary)
 
 void Form2035Card::exportHelpPDF()
 {
-    const auto made = DeclarationExports::form2035HelpPDF(m_company, m_summary);
+    const auto made = m_summary ? DeclarationExports::form2035HelpPDF(m_company, *m_summary)
+                                : std::unexpected(RenderError::amountOverflow);
     if (!made) {
         Q_EMIT exportFailed(message(made.error()));
         return;
@@ -232,8 +240,12 @@ void Form2035Card::exportJournalPDF()
 void Form2035Card::exportJournalCSV()
 {
     const AppLanguage::Override french(AppLanguage::french);
-    const QByteArray bytes
-        = DeclarationReports::cashJournalCSV(CashJournal::lines(m_data, m_year, Calendar::current()));
+    const auto lines = CashJournal::lines(m_data, m_year, Calendar::current());
+    if (!lines) {
+        Q_EMIT exportFailed(message(lines.error()));
+        return;
+    }
+    const QByteArray bytes = DeclarationReports::cashJournalCSV(*lines);
     ExportCenter::exportData(
         bytes, DeclarationReports::cashJournalFileName(m_year, QStringLiteral("csv")), QStringLiteral("csv"));
 }

@@ -27,7 +27,8 @@ public:
     void setYear(int year);
     // Newer figures: the year chosen stays, its table laid out again only when its figures changed.
     void setFigures(const RealAccountsData& data, const Form2035CardModel::Opening& opening);
-    const Form2035::Summary& summary() const { return m_summary; }
+    // The year's figures, or the overflow the card shows in their place.
+    const std::expected<Form2035::Summary, MoneyError>& summary() const { return m_summary; }
     // The table's rows as shown: number, box, label and whole-euro amount joined by " | ".
     QStringList rowTexts() const { return m_rowTexts; }
     QStringList warningTexts() const { return m_warnings; }
@@ -43,7 +44,7 @@ Q_SIGNALS:
     void exportFailed(const QString& message);
 
 private:
-    void showSummary(const Form2035::Summary& summary);
+    void showSummary(const std::expected<Form2035::Summary, MoneyError>& summary);
 
     const Company& m_company;
     RealAccountsData m_data;
@@ -51,7 +52,7 @@ private:
     int m_year;
     QList<int> m_years;
     bool m_laidOut = false; // the body shows m_summary
-    Form2035::Summary m_summary;
+    std::expected<Form2035::Summary, MoneyError> m_summary;
     YearSelector* m_selector = nullptr;
     QLabel* m_title = nullptr;
     QVBoxLayout* m_body = nullptr;

@@ -344,16 +344,23 @@ void AccountantExportCard::run(std::function<std::optional<QString>()> work)
     });
 }
 
-std::expected<AccountantExportCard::Package, QString> AccountantExportCard::buildPackage(
-    const PackagePeriod& period)
+QString AccountantExportCard::text(const PackageRefusal& refusal)
 {
-    if (auto failure = saveContext()) return std::unexpected(*failure);
+    if (const auto* store = std::get_if<StoreError>(&refusal)) return message(*store);
+    if (const auto* notReady = std::get_if<AccountantExport::NotReady>(&refusal)) return notReady->text();
+    return AccountantPackage::message(std::get<AccountantPackage::PackageError>(refusal));
+}
+
+std::expected<AccountantExportCard::Package, AccountantExportCard::PackageRefusal>
+AccountantExportCard::buildPackage(const PackagePeriod& period)
+{
+    if (const auto saved = m_context.save(); !saved) return std::unexpected(saved.error());
     const Calendar calendar = Calendar::current();
     std::optional<AccountantExport::Built> built;
     if (period.scope == PackageScope::fiscalYear) {
         // The build writes in French itself; its refusal speaks the interface language.
         auto made = AccountantExport::build(m_context, m_company, period.span, calendar);
-        if (!made) return std::unexpected(made.error().text());
+        if (!made) return std::unexpected(made.error());
         built = std::move(*made);
     }
     Package package;
@@ -371,7 +378,7 @@ std::expected<AccountantExportCard::Package, QString> AccountantExportCard::buil
         else
             failure = zip.error();
     }
-    if (failure) return std::unexpected(AccountantPackage::message(*failure));
+    if (failure) return std::unexpected(*failure);
     return package;
 }
 
@@ -381,7 +388,7 @@ void AccountantExportCard::savePackage()
     if (!chosen) return;
     run([this, chosen = *chosen]() -> std::optional<QString> {
         const auto package = buildPackage(chosen);
-        if (!package) return package.error();
+        if (!package) return text(package.error());
         ExportCenter::exportData(
             package->zip, AccountantPackage::bareFileName(package->title), QStringLiteral("zip"));
         return std::nullopt;
@@ -407,7 +414,7 @@ void AccountantExportCard::sendToAccountant(DesktopLauncher& launcher)
     if (!chosen) return;
     run([this, chosen = *chosen, &launcher]() -> std::optional<QString> {
         const auto package = buildPackage(chosen);
-        if (!package) return package.error();
+        if (!package) return text(package.error());
         const Calendar calendar = Calendar::current();
         const auto handed = AccountantPackage::mail(package->zip, package->title,
             AccountantExport::mailSubject(m_company, chosen, calendar),

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "Accounting/Export/AccountantExport.h"
+#include "Accounting/Export/AccountantPackage.h"
 #include "Foundation/FiscalYear.h"
+#include "Store/StoreError.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class QVBoxLayout;
 
@@ -61,10 +64,14 @@ private:
         QByteArray zip;
         QString title;
     };
+    // Why no package was made: the save before it, the books' refusal, or its writing.
+    using PackageRefusal
+        = std::variant<StoreError, AccountantExport::NotReady, AccountantPackage::PackageError>;
+    static QString text(const PackageRefusal& refusal);
     void rebuild();
     void refreshReadiness();
     void run(std::function<std::optional<QString>()> work);
-    std::expected<Package, QString> buildPackage(const PackagePeriod& period);
+    std::expected<Package, PackageRefusal> buildPackage(const PackagePeriod& period);
     std::optional<QString> saveContext();
     void present(std::optional<QString>& text, QPointer<PremiumAlertModifier>& alert, const QString& title);
 
