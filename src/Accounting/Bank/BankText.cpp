@@ -65,7 +65,7 @@ QString trimmedBlanks(const QString& text)
 
 QString trimmedWhitespace(const QString& text)
 {
-    return trimmedWhitespace(text);
+    return tavolin::trimmedWhitespace(text);
 }
 
 } // namespace tavolin::BankText
