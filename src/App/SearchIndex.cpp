@@ -602,11 +602,12 @@ void open(const QString& identifier, AppNavigation& navigation, ShellStore& stor
     if (pieces[0] == u"document") {
         const std::optional<DocumentKind> kind = store.documentKind(id);
         if (!kind) return;
-        navigation.setSection(*kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices);
-        navigation.setSelectedDocumentID(id);
+        navigation.openDocument(*kind, id);
     } else if (pieces[0] == u"client") {
-        navigation.setSection(AppSection::clients);
-        if (const std::optional<QString> name = store.clientName(id)) navigation.setPendingSearch(*name);
+        if (const std::optional<QString> name = store.clientName(id))
+            navigation.openClient(id, *name);
+        else
+            navigation.setSection(AppSection::clients);
     }
 }
 

@@ -109,6 +109,12 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             auto* view = new ClientsView(*store);
             takePendingSearch(view, context.navigation, AppSection::clients,
                 [view](const QString& terms) { view->setSearch(terms); });
+            // A client opened from elsewhere: its row takes the focus once it shows.
+            AppNavigation& navigation = context.navigation;
+            QObject::connect(
+                &navigation, &AppNavigation::recordOpened, view, [view, &navigation](const QUuid& id) {
+                    if (navigation.takeFocusRequest(id)) view->focusClient(id);
+                });
             return view;
         }
         case AppSection::catalog:

@@ -25,6 +25,8 @@ QString rawValue(PaymentMethod method)
         return QStringLiteral("appStore");
     case PaymentMethod::other:
         return QStringLiteral("other");
+    case PaymentMethod::offset:
+        return QStringLiteral("offset");
     }
     return {};
 }
@@ -72,6 +74,8 @@ QString label(PaymentMethod method)
         return L("App Store");
     case PaymentMethod::other:
         return L("Autre");
+    case PaymentMethod::offset:
+        return L("Imputation");
     }
     return {};
 }
@@ -109,6 +113,12 @@ std::optional<PaymentFrequency> paymentFrequency(int months)
 template <> QList<PaymentMethod> allCases<PaymentMethod>()
 {
     using enum PaymentMethod;
+    return {transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other, offset};
+}
+
+QList<PaymentMethod> chosenMethods()
+{
+    using enum PaymentMethod;
     return {transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other};
 }
 
@@ -134,7 +144,7 @@ template <> std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& r
     // Read for every payment and expense of a register: no list made per reading.
     using enum PaymentMethod;
     static constexpr PaymentMethod cases[]{
-        transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other};
+        transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other, offset};
     for (PaymentMethod method : cases)
         if (rawValue(method) == raw) return method;
     return std::nullopt;

@@ -7,7 +7,20 @@
 
 namespace tavolin {
 
-enum class PaymentMethod { transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other };
+// `offset` moves no money: the client's money held on one invoice (paid beyond it, or given back by a
+// credit note) applied to another invoice of that client, recorded as a pair of payments.
+enum class PaymentMethod {
+    transfer,
+    directDebit,
+    card,
+    cheque,
+    cash,
+    paypal,
+    stripe,
+    appStore,
+    other,
+    offset
+};
 enum class PaymentSource { manual, bankImport, appStoreImport, stripeImport, shopImport };
 // The raw value is the number of months between two occurrences.
 enum class PaymentFrequency { once = 0, monthly = 1, quarterly = 3, halfYearly = 6, yearly = 12 };
@@ -30,6 +43,9 @@ template <> std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& r
 template <> std::optional<PaymentSource> fromRaw<PaymentSource>(const QString& raw);
 template <> std::optional<DeclarationPeriod> fromRaw<DeclarationPeriod>(const QString& raw);
 template <> QList<PaymentMethod> allCases<PaymentMethod>();
+// The methods a user picks for a payment or an expense: all but `offset`, which only an application of
+// the client's money makes.
+QList<PaymentMethod> chosenMethods();
 template <> QList<PaymentSource> allCases<PaymentSource>();
 template <> QList<PaymentFrequency> allCases<PaymentFrequency>();
 template <> QList<DeclarationPeriod> allCases<DeclarationPeriod>();

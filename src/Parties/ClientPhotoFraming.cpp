@@ -1,5 +1,6 @@
 #include "Parties/ClientPhotoFraming.h"
 
+#include "Foundation/CutPictures.h"
 #include "Foundation/Localization.h"
 
 #include <QBuffer>
@@ -63,6 +64,8 @@ std::optional<QImage> ClientPhotoFraming::thumbnail(const QByteArray& bytes)
     // The size comes from the header; nothing is decoded before it has been checked.
     const QSize size = reader.size();
     if (!size.isValid() || std::min(size.width(), size.height()) < smallestDecodedSide) return std::nullopt;
+    // Cut short, it would decode all the same, its missing part filled in.
+    if (CutPictures::endsEarly(bytes)) return std::nullopt;
     if (std::max(size.width(), size.height()) > largestWorkingSide) {
         QSize scaled = size.scaled(largestWorkingSide, largestWorkingSide, Qt::KeepAspectRatio);
         reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));

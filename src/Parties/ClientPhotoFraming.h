@@ -42,7 +42,7 @@ public:
         std::optional<ClientPhotoFraming> framing, const FaceDetector& detector = defaultFaceDetector());
 
     // The picture decoded with its orientation applied, its longer side brought down to 1,600 pixels;
-    // the size is checked before anything is decoded.
+    // the size is checked before anything is decoded. None for a picture cut short.
     static std::optional<QImage> thumbnail(const QByteArray& bytes);
     static bool hasTransparency(const QImage& image);
     static std::optional<QRectF> largestFace(const QImage& image, const FaceDetector& detector);

@@ -1,6 +1,7 @@
 #include "Settings/LogoImport.h"
 
 #include "Foundation/ChosenFile.h"
+#include "Foundation/CutPictures.h"
 #include "Foundation/Localization.h"
 
 #include <QBuffer>
@@ -54,6 +55,8 @@ std::expected<QByteArray, LogoImportError> prepare(const QByteArray& bytes)
     if (!size.isValid() || size.isEmpty()) return std::unexpected(LogoImportError::notAnImage);
     if (qint64(size.width()) * size.height() > largestPixels)
         return std::unexpected(LogoImportError::tooManyPixels);
+    // A JPEG cut short decodes with its missing part in grey.
+    if (CutPictures::endsEarly(bytes)) return std::unexpected(LogoImportError::notAnImage);
     const bool fits = std::max(size.width(), size.height()) <= largestStoredSide;
     if (!fits) reader.setScaledSize(size.scaled(largestStoredSide, largestStoredSide, Qt::KeepAspectRatio));
     // Decoded even when the bytes are kept as they are: a damaged file is refused now, not on a document.

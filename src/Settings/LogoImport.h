@@ -11,7 +11,7 @@ enum class LogoImportError {
     unreadableFile, // the file could not be read
     notAFile, // a device, a pipe or a folder rather than a file
     fileTooLarge, // more bytes than any logo needs
-    notAnImage, // not a PNG, JPEG or WebP picture, or a damaged one
+    notAnImage, // not a PNG, JPEG or WebP picture, or a damaged or cut one
     tooManyPixels, // a picture whose size would take too much memory to decode
 };
 

@@ -25,7 +25,9 @@ template <typename T> bool assign(T& stored, const T& value)
 
 void AppNavigation::setSection(AppSection section)
 {
-    if (assign(m_section, section)) Q_EMIT sectionChanged(section);
+    if (!assign(m_section, section)) return;
+    m_focusRequest.reset();
+    Q_EMIT sectionChanged(section);
 }
 
 void AppNavigation::setLegalForm(LegalForm form)
@@ -40,7 +42,9 @@ void AppNavigation::setAccountingBasis(AccountingBasis basis)
 
 void AppNavigation::setSelectedDocumentID(std::optional<QUuid> id)
 {
-    if (assign(m_selectedDocumentID, id)) Q_EMIT selectedDocumentIDChanged();
+    if (!assign(m_selectedDocumentID, id)) return;
+    if (m_focusRequest != id) m_focusRequest.reset();
+    Q_EMIT selectedDocumentIDChanged();
 }
 
 void AppNavigation::setPendingNewDocument(std::optional<DocumentKind> kind)
@@ -88,6 +92,38 @@ void AppNavigation::openCompanyField(CompanyField field)
     // The request first: a company screen already shown takes it at once, a new one when it appears.
     setPendingCompanyField(field);
     setSection(AppSection::settings);
+}
+
+void AppNavigation::openDocument(DocumentKind kind, const QUuid& id)
+{
+    // The section first, which makes its screen; the request before the selection, which that screen
+    // may show at once.
+    setSection(kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices);
+    m_focusRequest = id;
+    setSelectedDocumentID(id);
+    Q_EMIT recordOpened(id);
+}
+
+void AppNavigation::openClient(const QUuid& id, const QString& name)
+{
+    setSection(AppSection::clients);
+    m_focusRequest = id;
+    setPendingSearch(name);
+    Q_EMIT recordOpened(id);
+}
+
+void AppNavigation::openRecord(AppSection section, const QUuid& id)
+{
+    setSection(section);
+    m_focusRequest = id;
+    Q_EMIT recordOpened(id);
+}
+
+bool AppNavigation::takeFocusRequest(const QUuid& id)
+{
+    if (m_focusRequest != id) return false;
+    m_focusRequest.reset();
+    return true;
 }
 
 void AppNavigation::setPresentingIntro(bool presenting)

@@ -1,5 +1,6 @@
 // Where the user is: the section shown, the company's form and basis, the selected document, the
-// waiting requests to open a new item, and whether the intro covers the window.
+// record just opened from another screen, the waiting requests to open a new item, and whether the
+// intro covers the window.
 #pragma once
 
 #include "Foundation/CompanyField.h"
@@ -58,12 +59,27 @@ public:
     void openCompanyField(CompanyField field);
     void setPresentingIntro(bool presenting);
 
+    // Shows the quotes or the invoices with the document selected and the focus in its screen: how
+    // another screen or the desktop (a receipt, a card of the home screen, a search result, a
+    // notification) opens a document, so that a keyboard user goes on from where it shows.
+    void openDocument(DocumentKind kind, const QUuid& id);
+    // Shows the clients searching `name`, the focus on the client's row.
+    void openClient(const QUuid& id, const QString& name);
+    // Shows `section` with the focus on the row of the record `id` (a task of the home screen).
+    void openRecord(AppSection section, const QUuid& id);
+    // Whether `id` is the record just opened that waits for the focus: true once, for the screen that
+    // shows it and puts the focus on it. Another section or selection drops the request.
+    bool takeFocusRequest(const QUuid& id);
+
 Q_SIGNALS:
     void sectionChanged(tavolin::AppSection section);
     void companyFormChanged(); // legal form or accounting basis
     void selectedDocumentIDChanged();
     void pendingRequestsChanged();
     void presentingIntroChanged(bool presenting);
+    // After openDocument, openClient or openRecord: the screen showing `id` takes the focus request
+    // now, or once the record shows in it.
+    void recordOpened(const QUuid& id);
 
 private:
     AppSection m_section = AppSection::dashboard;
@@ -79,6 +95,7 @@ private:
     QString m_pendingSearch;
     std::optional<CompanyField> m_pendingCompanyField;
     bool m_presentingIntro = false;
+    std::optional<QUuid> m_focusRequest;
 };
 
 } // namespace tavolin

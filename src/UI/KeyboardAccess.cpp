@@ -101,8 +101,6 @@ public:
 
 const char* const listRowKeyProperty = "tavolinListRowKey";
 
-// Gives the focus to `widget` once it shows, at once when it does already.
-void focusWhenShown(QWidget* widget);
 QList<QWidget*> rowsOf(QObject* list);
 void regainListFocus(QObject* list);
 
@@ -703,14 +701,6 @@ protected:
     }
 };
 
-void focusWhenShown(QWidget* widget)
-{
-    if (widget->isVisible())
-        widget->setFocus(Qt::OtherFocusReason);
-    else
-        new FocusWhenShown(widget);
-}
-
 // Whether `widget` or what holds it inside `list` was hidden on purpose (a row retired, to be deleted).
 bool putAway(const QWidget* widget, const QObject* list)
 {
@@ -747,6 +737,14 @@ void regainListFocus(QObject* list)
 }
 
 } // namespace
+
+void focusWhenShown(QWidget* widget)
+{
+    if (widget->isVisible())
+        widget->setFocus(Qt::OtherFocusReason);
+    else
+        new FocusWhenShown(widget);
+}
 
 namespace {
 

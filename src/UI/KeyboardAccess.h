@@ -63,6 +63,10 @@ void setListRow(QWidget* row, QWidget* list, const QVariant& key = {});
 // The event a row gets once the arrows, Home or End made it the current one (a memo then shows beside).
 QEvent::Type listRowReached();
 
+// Gives the focus to `widget` once it shows, at once when it does already (a list's row opened from
+// elsewhere).
+void focusWhenShown(QWidget* widget);
+
 // Puts the focus on the first control Tab reaches inside `area` (a list's detail beside it, opened by
 // Return); an area or controls made in this turn get it once they show.
 void focusFirstStopIn(QWidget* area);

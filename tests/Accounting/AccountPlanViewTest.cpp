@@ -6,6 +6,8 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/Placeholders.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -124,6 +126,31 @@ TEST_F(AccountPlanViewTest, SearchFiltersTheCards)
     EXPECT_EQ(rowOf(*sheet, fees), row);
     EXPECT_TRUE(row->isVisibleTo(sheet.get()));
     EXPECT_EQ(row->field()->text(), u"6226");
+}
+
+// Words typed in the search field that match no account say so, as the lists do; erased, the cards come
+// back.
+TEST_F(AccountPlanViewTest, ASearchThatFindsNoAccountSaysSo)
+{
+    auto sheet = open();
+    ASSERT_TRUE(tavolin::testing::showActive(*sheet));
+    sheet->searchField()->setFocus(Qt::TabFocusReason);
+    const auto noResult = [&sheet]() -> const EmptyStateView* {
+        for (const EmptyStateView* view : sheet->findChildren<EmptyStateView*>())
+            if (view->isVisible()) return view;
+        return nullptr;
+    };
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zzqx"));
+    EXPECT_TRUE(sheet->shownSectionIDs().isEmpty());
+    ASSERT_TRUE(noResult());
+    EXPECT_EQ(noResult()->titleLabel()->text(), QStringLiteral("Aucun résultat"));
+    EXPECT_EQ(noResult()->messageLabel()->text().replace(QChar::Nbsp, u' '),
+        QStringLiteral("Rien ne correspond à « zzqx »."));
+    sheet->grab().save(galleryPath(QStringLiteral("account-plan-no-result.png")));
+    for (int press = 0; press < 4; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_FALSE(noResult());
+    EXPECT_EQ(sheet->shownSectionIDs().size(), AccountPlanSections::sections().size());
 }
 
 TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)

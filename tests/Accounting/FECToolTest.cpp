@@ -235,3 +235,37 @@ TEST(FECTool, TheCheckerAcceptsRefundsAndOverpayments)
 
     expectStoreBooksAccepted(script, file);
 }
+
+// The client's money applied from one invoice to another, in the miscellaneous journal: what an
+// overpaid invoice held, and what a credit note of an invoice paid in full owed, each settling part of
+// another invoice of the client.
+TEST(FECTool, TheCheckerAcceptsTheClientsMoneyAppliedToAnotherInvoice)
+{
+    const QString script
+        = tavolin::testing::fixturePath(QStringLiteral("third_party/fec-checker/run-fec-check.sh"));
+    ASSERT_TRUE(toolRuntimeInstalled());
+    tavolin::testing::StoreOnFile file;
+    using tavolin::testing::pricedLine;
+    Document* overpaid = file.issued(
+        DocumentKind::invoice, file.day(2025, 3, 3), {pricedLine(QStringLiteral("Atelier"), 65000, 2000)});
+    file.pay(*overpaid, 80000, file.day(2025, 3, 10));
+    Document* credited = file.issued(
+        DocumentKind::invoice, file.day(2025, 3, 12), {pricedLine(QStringLiteral("Conseil"), 100000, 2000)});
+    file.pay(*credited, 120000, file.day(2025, 3, 20));
+    Document* note = file.credit(
+        *credited, file.day(2025, 4, 3), QList{pricedLine(QStringLiteral("Remise"), 20000, 2000)});
+    Document* open = file.issued(
+        DocumentKind::invoice, file.day(2025, 4, 7), {pricedLine(QStringLiteral("Formation"), 50000, 1000)});
+    ASSERT_TRUE(note && open);
+    for (Document* holding : {overpaid, note})
+        ASSERT_TRUE(PaymentEntry(
+            *holding, file.store(), file.day(2025, 5, 2), file.calendar, PaymentEntry::Kind::application)
+                        .confirm());
+    file.reopen();
+
+    expectStoreBooksAccepted(script, file, [](const Result& books, const char* regime) {
+        const auto applications = std::count_if(books.entries.cbegin(), books.entries.cend(),
+            [](const Entry& entry) { return rawValue(entry.journal) == u"OD"; });
+        EXPECT_EQ(applications, 2) << regime;
+    });
+}

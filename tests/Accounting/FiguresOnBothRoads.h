@@ -32,6 +32,25 @@ inline QList<RealAccountsData> bothRoads(StoreOnFile& file, const Instant& now)
         declarationFigures(declarationSales(file.store()), declarationPurchases(file.store()), request).data};
 }
 
+// The VAT a return of the interval collects, rate by rate, and the interval of a month of 2025.
+inline QList<VATPart> collected(const RealAccountsData& data, const DateInterval& interval)
+{
+    return VATReturn::summary(interval, data).value().collected;
+}
+inline DateInterval month(StoreOnFile& file, int number)
+{
+    return VATReturn::interval(2025, number, VATReturnPeriod::monthly, file.calendar);
+}
+
+// The store's company made a sole trader in the real regime, who keeps the books on the cash basis.
+inline void useTheCashBasis(StoreOnFile& file)
+{
+    setLegalForm(*file.company, LegalForm::eiReal);
+    setActivityCategory(*file.company, ActivityCategory::bncSSI);
+    ASSERT_EQ(accountingBasis(*file.company), AccountingBasis::cash);
+    ASSERT_TRUE(file.store().save());
+}
+
 // The turnover each declaration of 2025 counts, by the day its period starts.
 inline QMap<QDate, qint64> declared(const DeclarationFigures& figures, const Calendar& calendar)
 {

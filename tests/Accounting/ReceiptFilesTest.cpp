@@ -70,6 +70,17 @@ TEST(ReceiptFiles, APDFAPictureOrAnEInvoiceIsKeptAndAnythingElseRefusedInWords)
         std::optional<QString> refusal;
     };
     const QByteArray photo = pngBytes(receiptPicture({QStringLiteral("TOTAL 20,90")}));
+    const QImage picture = receiptPicture(receiptLines(QStringLiteral("14/03/2025")));
+    const QByteArray jpeg = encodedPicture(picture, "jpeg");
+    const QByteArray progressive = encodedPicture(picture, "jpeg", true);
+    const QByteArray gif = fixture(QStringLiteral("receipts/receipt.gif"));
+    const QByteArray bmp = encodedPicture(picture, "bmp");
+    // Said of a picture whose data was cut short.
+    const auto damaged = [](const char* name) {
+        return QStringLiteral("« %1 » est une image endommagée ou incomplète : elle ne peut pas être lue et "
+                              "n'est pas gardée comme justificatif.")
+            .arg(QString::fromUtf8(name));
+    };
     const Case cases[] = {
         {"a receipt's PDF", receiptPDF(receiptLines(QStringLiteral("14/03/2025"))),
             QStringLiteral("ticket.pdf"), {}},
@@ -97,6 +108,19 @@ TEST(ReceiptFiles, APDFAPictureOrAnEInvoiceIsKeptAndAnythingElseRefusedInWords)
         {"a photo cut in half", photo.left(photo.size() / 2), QStringLiteral("ticket.png"),
             QStringLiteral("« ticket.png » est une image endommagée ou incomplète : elle ne peut pas être "
                            "lue et n'est pas gardée comme justificatif.")},
+        // The decoders of these fill the missing part in rather than fail.
+        {"a JPEG photo with a camera's data after its end", jpeg + QByteArray(300, '\x5A'),
+            QStringLiteral("photo.jpg"), {}},
+        {"a GIF", gif, QStringLiteral("ticket.gif"), {}},
+        {"a BMP", bmp, QStringLiteral("scan.bmp"), {}},
+        {"a JPEG cut short", jpeg.left(jpeg.size() * 9 / 10), QStringLiteral("photo.jpg"),
+            damaged("photo.jpg")},
+        {"a progressive JPEG cut after its first scans", progressive.left(progressive.size() * 2 / 3),
+            QStringLiteral("photo.jpg"), damaged("photo.jpg")},
+        {"a camera's JPEG cut after its thumbnail", withThumbnail(jpeg).left(jpeg.size() / 2),
+            QStringLiteral("IMG_0003.JPG"), damaged("IMG_0003.JPG")},
+        {"a GIF cut short", gif.left(gif.size() - 40), QStringLiteral("ticket.gif"), damaged("ticket.gif")},
+        {"a BMP cut short", bmp.left(bmp.size() / 2), QStringLiteral("scan.bmp"), damaged("scan.bmp")},
         {"a picture whose header claims 100 000 × 100 000 pixels",
             fixture(QStringLiteral("receipts/huge-header.png")), QStringLiteral("scan.png"),
             QStringLiteral(

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStringList>
@@ -58,6 +59,33 @@ inline QImage receiptPicture(const QStringList& lines)
     }
     painter.end();
     return image;
+}
+
+// The picture written in `format` by Qt's writer (a progressive JPEG when asked).
+inline QByteArray encodedPicture(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A JPEG as a camera writes it: an EXIF segment right after its start holding a thumbnail, a JPEG of
+// its own with its own end-of-image marker.
+inline QByteArray withThumbnail(const QByteArray& jpeg)
+{
+    QImage small(32, 24, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    const QByteArray thumbnail = encodedPicture(small, "jpeg");
+    const QByteArray payload = QByteArray("Exif", 5) + QByteArray(1, '\0') + thumbnail;
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
 }
 
 } // namespace tavolin::testing

@@ -14,16 +14,6 @@ using namespace tavolin::testing;
 
 namespace {
 
-QList<VATPart> collected(const RealAccountsData& data, const DateInterval& interval)
-{
-    return VATReturn::summary(interval, data).value().collected;
-}
-
-DateInterval month(StoreOnFile& file, int number)
-{
-    return VATReturn::interval(2025, number, VATReturnPeriod::monthly, file.calendar);
-}
-
 // The entry a payment of `amount` made in the books, as "account D|C amount" lines.
 QStringList entryOf(const Accounting::Result& books, qint64 amount, const Instant& date)
 {
@@ -42,14 +32,6 @@ QStringList entryOf(const Accounting::Result& books, qint64 amount, const Instan
         if (bank == amount) return lines;
     }
     return {};
-}
-
-void useTheCashBasis(StoreOnFile& file)
-{
-    setLegalForm(*file.company, LegalForm::eiReal);
-    setActivityCategory(*file.company, ActivityCategory::bncSSI);
-    ASSERT_EQ(accountingBasis(*file.company), AccountingBasis::cash);
-    ASSERT_TRUE(file.store().save());
 }
 
 } // namespace

@@ -70,6 +70,29 @@ inline Document* invoiceWithClient(StoreContext& context)
     return document;
 }
 
+// An invoice of the client paid 30,00 beyond its 120,00, and another one left to pay: what the form of
+// an application offers.
+inline Document* overpaidInvoice(StoreContext& context)
+{
+    auto* client = context.create<Client>(QStringLiteral("Atelier Nord"), true);
+    DocumentLine line;
+    line.label = QStringLiteral("Refonte du site");
+    line.unitPriceCents = 10000;
+    line.vatRateBP = 2000;
+    Document* made[2];
+    for (int at = 0; at < 2; ++at) {
+        made[at] = context.create<Document>(QStringLiteral("invoice"));
+        made[at]->setClient(client);
+        made[at]->setCurrencyCode(QStringLiteral("EUR"));
+        made[at]->setVatEnabled(true);
+        made[at]->setLines({line});
+        made[at]->setNumber(QStringLiteral("F-2026-000%1").arg(at + 1));
+        made[at]->setStatusRaw(at == 0 ? QStringLiteral("paid") : QStringLiteral("issued"));
+    }
+    context.create<Payment>(Instant::now(), 15000)->setDocument(made[0]);
+    return made[0];
+}
+
 inline const QList<SheetKind>& sheetKinds()
 {
     static MemoryShellStore shellStore;
@@ -135,6 +158,11 @@ inline const QList<SheetKind>& sheetKinds()
             [](StoreContext& context, QWidget* window) {
                 return new PaymentSheet(
                     *invoiceWithClient(context), context, window, PaymentEntry::Kind::refund);
+            }},
+        {"imputation",
+            [](StoreContext& context, QWidget* window) {
+                return new PaymentSheet(
+                    *overpaidInvoice(context), context, window, PaymentEntry::Kind::application);
             }},
         {"recette",
             [](StoreContext& context, QWidget* window) {

@@ -23,8 +23,10 @@
 #include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/DesktopOpening.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
+#include "UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -445,6 +447,30 @@ TEST_F(DashboardScreen, ManyOverdueInvoicesShowTheFirstFewAndARowToTheRest)
     navigation.setSection(AppSection::quotes);
     QTest::mouseClick(view.overdueMoreRow(), Qt::LeftButton);
     EXPECT_EQ(navigation.section(), AppSection::invoices);
+}
+
+// The favourite links are one stop of Tab, the arrows go along them, Return opens the one reached.
+TEST_F(DashboardScreen, FavoriteLinksAreReachedAndOpenedByKeys)
+{
+    tavolin::testing::RecordingOpener opener;
+    addCompany(*context, LegalForm::ei, false);
+    fillBusiness(*context);
+    DashboardView view(*context, navigation);
+    shoot(view, 1180, QStringLiteral("dashboard-fr-links-by-keys"));
+    ASSERT_TRUE(tavolin::testing::showActive(view));
+    auto* links = static_cast<FavoriteLinks*>(view.block(QStringLiteral("favoriteLinks")));
+    ASSERT_TRUE(links);
+    const QList<QWidget*> stops = tabOrder(&view);
+    const auto tiles = std::count_if(
+        stops.cbegin(), stops.cend(), [&](QWidget* stop) { return links->tiles().contains(stop); });
+    EXPECT_EQ(tiles, 1);
+    links->tiles().first()->setFocus(Qt::TabFocusReason);
+    tavolin::testing::pressKey(Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), links->tiles().at(1));
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Impots.gouv"));
+    view.grab().save(galleryPath(QStringLiteral("dashboard-fr-link-focused.png")));
+    tavolin::testing::pressKey(Qt::Key_Return);
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://impots.gouv.fr"))});
 }
 
 TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)

@@ -185,7 +185,7 @@ TEST_F(DetailBarTest, ARefundIsOfferedWhereTheClientPaidBeyondWhatTheInvoiceOwes
 {
     const auto primaryOf = [this](Document& document) {
         const DetailBar::Bar bar
-            = DetailBar::compose(document, 1, false, DocumentDetail::refundable(document, *context));
+            = DetailBar::compose(document, 1, false, DocumentDetail::heldMoney(document, *context));
         return bar.primary ? std::optional(bar.primary->action) : std::nullopt;
     };
     Document* invoice = invoiceWithPayment(120000); // paid in full
@@ -206,6 +206,45 @@ TEST_F(DetailBarTest, ARefundIsOfferedWhereTheClientPaidBeyondWhatTheInvoiceOwes
     EXPECT_EQ(primaryOf(*note), std::nullopt);
     // An overpaid invoice, no credit note: the excess goes back from the invoice.
     EXPECT_EQ(primaryOf(*invoiceWithPayment(130000)), Action::recordRefund);
+}
+
+// What the client paid beyond may also settle another open invoice of that client, from the menu of the
+// invoice holding it or of its credit note, as long as there is one to settle.
+TEST_F(DetailBarTest, TheClientsMoneyIsOfferedToAnotherOpenInvoiceOfTheClientFromTheMenu)
+{
+    const auto offered = [this](Document& document) {
+        const DetailBar::Bar bar
+            = DetailBar::compose(document, 1, false, DocumentDetail::heldMoney(document, *context));
+        return std::count_if(bar.entries.cbegin(), bar.entries.cend(), [](const DetailBar::Entry& entry) {
+            return entry.action == Action::applyCredit;
+        }) == 1;
+    };
+    Document* overpaid = invoiceWithPayment(130000); // 100,00 beyond the 1 200,00
+    Document* paid = invoiceWithPayment(120000);
+    EXPECT_FALSE(offered(*overpaid)) << "no other invoice to settle";
+    auto* other = context->create<Client>(QStringLiteral("Cabinet Roux"), true);
+    Document* ofAnother = draft(DocumentKind::invoice, day(2026, 2, 3));
+    ofAnother->setClient(other);
+    ASSERT_TRUE(DocumentWorkflow::issue(*ofAnother, day(2026, 2, 3), *context));
+    EXPECT_FALSE(offered(*overpaid)) << "another client's invoice";
+    Document* open = issued(DocumentKind::invoice, day(2026, 2, 4));
+    EXPECT_TRUE(offered(*overpaid));
+    EXPECT_FALSE(offered(*open)) << "it holds nothing";
+    const DetailBar::Bar bar = DetailBar::compose(*overpaid, 1, false, {true, true});
+    const auto entry = std::find_if(bar.entries.cbegin(), bar.entries.cend(),
+        [](const DetailBar::Entry& each) { return each.action == Action::applyCredit; });
+    ASSERT_NE(entry, bar.entries.cend());
+    EXPECT_EQ(entry->title, QStringLiteral("Imputer sur une autre facture…"));
+
+    // The credit note of an invoice paid in full offers what it owes the client.
+    Document* note = *DocumentWorkflow::createCreditNote(*paid, *context);
+    EXPECT_FALSE(offered(*note)) << "a draft owes nothing";
+    note->setIssueDate(day(2026, 2, 12));
+    ASSERT_TRUE(DocumentWorkflow::issue(*note, day(2026, 2, 12), *context));
+    EXPECT_TRUE(offered(*note));
+    // Once the money is applied, nothing is left to offer.
+    ASSERT_TRUE(DocumentWorkflow::applyCredit(*overpaid, *open, 10000, day(2026, 2, 20), *context));
+    EXPECT_FALSE(offered(*overpaid));
 }
 
 TEST_F(DetailBarTest, TheIssueButtonIsTitledByKind)

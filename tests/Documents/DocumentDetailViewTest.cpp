@@ -434,6 +434,58 @@ TEST_F(DetailScreen, ACreditNoteOfAPaidInvoiceGivesItsAmountBackByKeys)
     EXPECT_EQ(view->errorMessage(), std::nullopt);
 }
 
+// An invoice paid beyond what it owes offers the excess to another open invoice of the client from its
+// menu; the application form opens on that invoice and records, all by keys.
+TEST_F(DetailScreen, AnOverpaidInvoiceAppliesItsExcessToAnotherInvoiceOfTheClientByKeys)
+{
+    Document* overpaid = issued(DocumentKind::invoice, day(2026, 2, 2), 10000); // 100,00 + 20,00
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *overpaid, 13000, day(2026, 2, 3), PaymentMethod::transfer, {}, std::nullopt, *context));
+    Document* open = issued(DocumentKind::invoice, day(2026, 2, 4), 10000);
+
+    auto view = screen(overpaid);
+    const auto applyAction = [&]() -> QAction* {
+        if (view->menu())
+            for (QAction* action : view->menu()->actions())
+                if (action->data() == int(DetailBar::Action::applyCredit)) return action;
+        return nullptr;
+    };
+    ASSERT_NE(applyAction(), nullptr);
+    EXPECT_EQ(applyAction()->text(), QStringLiteral("Imputer sur une autre facture…"));
+    ASSERT_TRUE(showActive(*view));
+    // The menu button opens its menu where the arrows reach the entry and Return chooses it.
+    auto* menuButton = qobject_cast<QToolButton*>(view->menu()->parentWidget());
+    ASSERT_NE(menuButton, nullptr);
+    menuButton->setFocus(Qt::TabFocusReason);
+    bool chosen = false;
+    QTimer::singleShot(0, view.get(), [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        for (int press = 0; press < 20 && view->menu()->activeAction() != applyAction(); ++press)
+            QTest::keyClick(popup, Qt::Key_Down);
+        chosen = view->menu()->activeAction() == applyAction();
+        QTest::keyClick(popup, chosen ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(chosen);
+    QPointer<PaymentSheet> sheet = view->findChild<PaymentSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet->amountField(); }));
+    EXPECT_TRUE(sheet->entry().isApplication());
+    EXPECT_EQ(sheet->entry().target(), open);
+    EXPECT_EQ(sheet->amountField()->cents(), 1000);
+    pressKey(Qt::Key_Return);
+    ASSERT_EQ(open->payments().size(), 1);
+    EXPECT_EQ(tavolin::status(*open), DocumentStatus::partiallyPaid);
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(workersSettle([&] { return applyAction() != nullptr; }));
+    EXPECT_EQ(applyAction(), nullptr) << "nothing left to apply";
+    EXPECT_EQ(view->primaryButton(), nullptr) << "nor to give back";
+    EXPECT_EQ(view->errorMessage(), std::nullopt);
+}
+
 // While a project is typed, its share copy waits until the content has stood still.
 TEST_F(DetailScreen, TheShareCopyOfAProjectIsRewrittenOnlyOnceTheTypingStops)
 {

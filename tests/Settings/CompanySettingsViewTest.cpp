@@ -6,6 +6,7 @@
 #include "Model/Brand.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
+#include "Settings/LogoImport.h"
 #include "Settings/views/CompanyForm.h"
 #include "Settings/views/LegalFormPicker.h"
 #include "SettingsScreenSupport.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -189,6 +191,25 @@ TEST_F(CompanyScreen, ARefusedLogoIsSaidAndAReadableOneIsShown)
     EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("company-logoError")), nullptr);
     EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("company-logoPreview")), nullptr);
     EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("company-removeLogo")), nullptr);
+
+    // A JPEG cut short, chosen as a file: refused in words, the logo kept; its decoder alone would
+    // fill the missing part with grey.
+    const std::optional<QByteArray> kept = company->logoData();
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkRed);
+    QTemporaryDir folder;
+    const QString cut = folder.filePath(QStringLiteral("logo.jpg"));
+    ASSERT_TRUE(photo.save(cut, "JPEG"));
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(file.size() * 9 / 10));
+    file.close();
+    EXPECT_FALSE(form->importLogoFile(cut));
+    settle();
+    EXPECT_EQ(company->logoData(), kept);
+    auto* refusal = form->findChild<QWidget*>(QStringLiteral("company-logoError"));
+    ASSERT_TRUE(shown(refusal));
+    EXPECT_EQ(
+        refusal->findChild<QLabel*>(QStringLiteral("text"))->text(), message(LogoImportError::notAnImage));
 }
 
 TEST_F(CompanyScreen, ARequestToCompleteAFieldBringsItForward)

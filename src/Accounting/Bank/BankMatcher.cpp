@@ -163,6 +163,8 @@ Pieces pieces(const QList<Payment*>& payments, const QList<Expense*>& expenses)
     pieces.receipts.reserve(payments.size());
     pieces.receiptLabels.reserve(payments.size());
     for (const Payment* payment : payments) {
+        // The client's money applied from one invoice to another never came through the bank.
+        if (method(*payment) == PaymentMethod::offset) continue;
         pieces.receipts.append(ExistingItem::of(*payment));
         pieces.receiptLabels.append(payment->label());
     }
@@ -186,7 +188,9 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
     Pieces pieces;
     {
         // In the order the context reads them: of two receipts as near, the first is suggested.
-        StoredRows rows(reader, "SELECT id, date, amountCents, label, pk FROM \"Payment\" ORDER BY pk");
+        StoredRows rows(reader,
+            "SELECT id, date, amountCents, label, pk FROM \"Payment\" WHERE methodRaw IS NOT 'offset' ORDER "
+            "BY pk");
         const qsizetype count = reader.rowCount("Payment");
         pieces.receipts.reserve(count);
         pieces.receiptLabels.reserve(count);

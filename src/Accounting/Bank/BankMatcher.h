@@ -73,10 +73,12 @@ struct Pieces {
     QHash<QUuid, qsizetype> receiptIndex;
     QHash<QUuid, qsizetype> expenseIndex;
 };
-// In the context's order, each tied to a movement or not as the context holds them.
+// In the context's order, each tied to a movement or not as the context holds them. The client's money
+// applied from one invoice to another is no receipt of the bank's: those payments are left out.
 Pieces pieces(const QList<Payment*>& payments, const QList<Expense*>& expenses);
-// As the store file holds them, in its order, none marked as tied to a movement: the caller marks
-// those its movements name. None when the file cannot be read. Any thread may read them.
+// As the store file holds them, in its order (applications left out), none marked as tied to a
+// movement: the caller marks those its movements name. None when the file cannot be read. Any thread
+// may read them.
 std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& calendar);
 
 // Debits look for a refund recorded within 5 days (a receipt of that negative amount), then an expense

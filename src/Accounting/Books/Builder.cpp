@@ -92,6 +92,7 @@ Result Builder::run(const FiscalYear& fiscalYear)
         postCashReceipts(fiscalYear);
         postCashExpenses(fiscalYear);
     }
+    joinOffsets();
     dateLateEntries();
     if (m_basis == AccountingBasis::accrual) letter(fiscalYear.end);
 

@@ -51,6 +51,12 @@ private:
     void postPurchases(const FiscalYear& year);
     void postCashReceipts(const FiscalYear& year);
     void postCashExpenses(const FiscalYear& year);
+    // An application's half books the client's account where a payment books the bank (or the till),
+    // in the miscellaneous journal; `keep` appends its entry. Once the passes are done, the two halves
+    // of one application become one entry, those lines of the client's account cancelling out.
+    Line offsetSide(const Sale& sale, qint64 amount, const QString& label);
+    void keepOffsetHalf(const Receipt& receipt, const Sale& sale, Entry entry);
+    void joinOffsets();
     void dateLateEntries();
     void letter(const Instant& through);
 
@@ -83,6 +89,12 @@ private:
     QHash<QUuid, QString> m_saleLetterGroups; // by sale id: one text shared by all the lines of a group
     QList<QString> m_shortCodes; // "D20260315-1A2B" of each purchase, in the input's order
     QHash<QUuid, QUuid> m_reversalOf; // cancelling purchase → the purchase it cancels
+    struct OffsetHalf {
+        qsizetype entry; // in m_entries
+        QString number; // of the invoice it books
+        QString client;
+    };
+    QHash<QString, QList<OffsetHalf>> m_offsetHalves; // by the key the halves share
     std::array<std::optional<Account>, AccountKey::ordinalCount> m_accounts;
 };
 

@@ -1,7 +1,8 @@
 // The cash basis: only money movements are booked, at their dates. A receipt credits revenue and the
 // VAT of its invoice as far as it settles what the invoice owes (a refund takes them back), the rest
 // the client's account (a receipt without invoice, the VAT of its rate); a paid expense debits its
-// charge (or asset), its deductible VAT and the owner's share.
+// charge (or asset), its deductible VAT and the owner's share. The client's money applied to another
+// invoice becomes that invoice's receipt from the client's account (Offsets.cpp).
 #include "Accounting/Books/Builder.h"
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
@@ -126,9 +127,11 @@ void Builder::postCashReceipts(const FiscalYear& year)
         }
 
         const OperationCategory operation = settledSale ? settledSale->operation : m_input.defaultOperation;
-        const QString label = settledSale ? QStringLiteral("Règlement ") + settledSale->number
+        const bool offset = settledSale && receipt->method == PaymentMethod::offset;
+        const QString label = settledSale
+            ? (offset ? QStringLiteral("Imputation ") : QStringLiteral("Règlement ")) + settledSale->number
                 + QStringLiteral(" - ") + settledSale->client.name
-                                          : receiptLabel(*receipt);
+            : receiptLabel(*receipt);
         const bool inCash = receipt->method == PaymentMethod::cash;
         const auto withCurrency = [&](Line line, qint64 currencyAmount) {
             if (inCurrency && currencyAmount != 0) {
@@ -152,7 +155,8 @@ void Builder::postCashReceipts(const FiscalYear& year)
         entry.clientID = settledSale ? settledSale->client.name : trimmedSpacesAndTabs(receipt->payer);
         entry.recordedAt = receipt->recordedAt;
         entry.lines.reserve(2 + shares.size());
-        entry.lines.append(debit(inCash ? AccountKey::cash : AccountKey::bank, amount, label));
+        entry.lines.append(offset ? offsetSide(*settledSale, amount, label)
+                                  : debit(inCash ? AccountKey::cash : AccountKey::bank, amount, label));
         if (revenue != 0) {
             const AccountKey revenueKey
                 = operation == OperationCategory::goods ? AccountKey::goodsSales : AccountKey::servicesSales;
@@ -173,7 +177,10 @@ void Builder::postCashReceipts(const FiscalYear& year)
             client.letterGroup = saleLetterGroup(*settledSale);
             entry.lines.append(client);
         }
-        m_entries.append(std::move(entry));
+        if (offset)
+            keepOffsetHalf(*receipt, *settledSale, std::move(entry));
+        else
+            m_entries.append(std::move(entry));
     }
 
     if (withoutInvoice > 0 && m_input.vatRegistered) {

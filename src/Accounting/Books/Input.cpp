@@ -178,7 +178,7 @@ Input makeInput(const Company& company, const QList<Document*>& documents, const
             payment->amountCents(), payment->documentCurrencyCents(), payment->methodRaw(),
             payment->reference(), payment->label(), payment->payerName(),
             document ? std::optional<QUuid>(document->id()) : std::nullopt, payment->vatRateBP(),
-            payment->vatCents()});
+            payment->vatCents(), payment->importKey()});
     }
     QList<ExpenseValues> purchases;
     purchases.reserve(expenses.size());
@@ -311,6 +311,8 @@ Input makeInput(Input base, const QList<SaleValues>& documents, const QList<Paym
         receipt.reference = payment.reference;
         receipt.label = payment.label;
         receipt.payer = payment.payerName;
+        if (receipt.method == PaymentMethod::offset)
+            receipt.offsetKey = payment.importKey.value_or(QString());
         // A rate counts only on a receipt without invoice: a paid document's VAT is its own.
         if (!payment.documentID) {
             receipt.vatRateBP = payment.vatRateBP;

@@ -60,6 +60,7 @@ struct PaymentValues {
     std::optional<QUuid> documentID;
     std::optional<qint64> vatRateBP;
     std::optional<qint64> vatCents;
+    std::optional<QString> importKey;
 };
 struct ExpenseValues {
     QUuid id;

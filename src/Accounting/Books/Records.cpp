@@ -79,13 +79,15 @@ QString rawValue(Journal journal)
         return QStringLiteral("BQ");
     case Journal::cash:
         return QStringLiteral("CA");
+    case Journal::miscellaneous:
+        return QStringLiteral("OD");
     }
     return {};
 }
 
 QList<Journal> allJournals()
 {
-    return {Journal::sales, Journal::purchases, Journal::bank, Journal::cash};
+    return {Journal::sales, Journal::purchases, Journal::bank, Journal::cash, Journal::miscellaneous};
 }
 
 std::optional<Journal> journalFromRaw(const QString& raw)

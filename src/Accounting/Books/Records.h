@@ -94,6 +94,9 @@ struct Receipt {
     // stated, where it did.
     std::optional<qint64> vatRateBP;
     std::optional<qint64> vatCents;
+    // An application of the client's money (method offset): the key its two halves share, the one that
+    // takes the money off the invoice holding it and the one that settles another invoice with it.
+    QString offsetKey;
 
     bool operator==(const Receipt&) const = default;
 };
@@ -141,8 +144,9 @@ struct Input {
     QList<PeriodClosure> closures;
 };
 
-enum class Journal { sales, purchases, bank, cash };
-QString rawValue(Journal journal); // "VT", "AC", "BQ", "CA"
+// `miscellaneous` holds what moves no money: the client's money applied from one invoice to another.
+enum class Journal { sales, purchases, bank, cash, miscellaneous };
+QString rawValue(Journal journal); // "VT", "AC", "BQ", "CA", "OD"
 std::optional<Journal> journalFromRaw(const QString& raw);
 QList<Journal> allJournals();
 

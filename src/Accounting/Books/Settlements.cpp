@@ -1,6 +1,7 @@
 // Receipts on the accrual basis: a receipt of a booked invoice clears the client's account, with the
 // exchange difference of a foreign invoice valued at its date; a receipt of no invoice goes to revenue
-// net of the VAT of its rate.
+// net of the VAT of its rate. The client's money applied to another invoice moves from one invoice's
+// share of the client's account to the other's (Offsets.cpp).
 #include "Accounting/Books/Builder.h"
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
@@ -120,11 +121,13 @@ void Builder::postSettlements(const FiscalYear& year)
             continue;
         }
 
-        QString label = QStringLiteral("Règlement ") + settledSale->number + QStringLiteral(" - ")
-            + settledSale->client.name;
+        const bool offset = receipt->method == PaymentMethod::offset;
+        QString label = (offset ? QStringLiteral("Imputation ") : QStringLiteral("Règlement "))
+            + settledSale->number + QStringLiteral(" - ") + settledSale->client.name;
         if (const QString reference = trimmedBlanks(receipt->reference); !reference.isEmpty())
             label += QStringLiteral(" (") + reference + u')';
-        if (amount != 0) entry.lines.append(debit(side, amount, label));
+        if (amount != 0)
+            entry.lines.append(offset ? offsetSide(*settledSale, amount, label) : debit(side, amount, label));
         if (clears != 0) {
             Line client = credit(AccountKey::clients, clears, label);
             client.auxNumber = m_clientCodes.value(settledSale->client.key);
@@ -145,7 +148,10 @@ void Builder::postSettlements(const FiscalYear& year)
         entry.pieceRef = settledSale->number;
         entry.pieceDate = settledSale->date;
         entry.label = label;
-        m_entries.append(std::move(entry));
+        if (offset)
+            keepOffsetHalf(*receipt, *settledSale, std::move(entry));
+        else
+            m_entries.append(std::move(entry));
     }
 
     if (withoutInvoice > 0 && m_input.vatRegistered) {

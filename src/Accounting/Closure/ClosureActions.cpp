@@ -5,6 +5,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/ClosureCorrections.h"
 #include "Foundation/Trimming.h"
+#include "Foundation/Try.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
@@ -68,6 +69,43 @@ bool newlyLocked(const PaymentDates& dates, const ClosureLedger& before, const C
         && !before.closure(before.bookingDate(dates.date, dates.createdAt), dates.createdAt);
 }
 
+// The receipt cancelling `payment`, dated today and linked to the same invoice; not saved.
+WorkflowResult<Payment*> reverseEntry(
+    const Payment& payment, const Instant& now, const ClosureLedger& ledger, StoreContext& context)
+{
+    const Calendar& calendar = ledger.calendar();
+    qint64 amount = 0;
+    TRY_ASSIGN(amount, opposite(payment.amountCents()));
+    std::optional<qint64> foreign;
+    if (payment.documentCurrencyCents()) TRY_ASSIGN(foreign, opposite(*payment.documentCurrencyCents()));
+    // A receipt without invoice takes back the VAT it carried.
+    std::optional<qint64> statedVAT;
+    if (payment.vatCents()) TRY_ASSIGN(statedVAT, opposite(*payment.vatCents()));
+    AppLanguage::Override french(AppLanguage::french);
+    Document* invoice = payment.document();
+    const QString fallback
+        = invoice ? QStringLiteral("Règlement ") + displayNumber(*invoice) : QStringLiteral("Recette");
+    const QString piece = invoice ? QStringLiteral("l'encaissement de ") + displayNumber(*invoice)
+                                  : QStringLiteral("l'encaissement");
+    auto* reverse = context.create<Payment>(calendar.startOfDay(now), amount);
+    reverse->setLabel(ClosureCorrections::cancellationLabel(payment.label(), fallback));
+    reverse->setNotes(ClosureCorrections::reverseEntryNote(piece, payment.date(), payment.payerName(),
+        payment.amountCents(), lockingClosure(ledger, payment), calendar));
+    reverse->setDocumentCurrencyCents(foreign);
+    reverse->setMethodRaw(payment.methodRaw());
+    reverse->setReference(payment.reference());
+    reverse->setPayerName(payment.payerName());
+    reverse->setBrandID(payment.brandID());
+    reverse->setVatRateBP(payment.vatRateBP());
+    reverse->setVatCents(statedVAT);
+    reverse->setCreatedAt(now);
+    if (invoice) {
+        reverse->setDocument(invoice);
+        refreshPaymentStatus(*invoice, context);
+    }
+    return reverse;
+}
+
 } // namespace
 
 bool isFixedAssetLocked(const FixedAsset& asset, const ClosureLedger& ledger, StoreContext& context)
@@ -127,12 +165,18 @@ WorkflowResult<void> close(
 
 WorkflowResult<void> deletePayment(Payment& payment, StoreContext& context)
 {
-    if (isLocked(closureLedger(context), payment))
+    // The two halves of an application go together: one alone would move the client's money nowhere.
+    Payment* partner = DocumentWorkflow::offsetPartner(payment, context);
+    const ClosureLedger ledger = closureLedger(context);
+    if (isLocked(ledger, payment) || (partner && isLocked(ledger, *partner)))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
     Scope scope(context);
     Document* invoice = payment.document();
+    Document* other = partner ? partner->document() : nullptr;
     context.remove(&payment);
+    if (partner) context.remove(partner);
     if (invoice) refreshPaymentStatus(*invoice, context);
+    if (other) refreshPaymentStatus(*other, context);
     return DocumentWorkflow::saveScope(context, scope);
 }
 
@@ -210,52 +254,21 @@ WorkflowResult<Expense*> replacementExpense(const Expense& expense, const Instan
 
 WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, StoreContext& context)
 {
-    if (reversal(payment, context.fetch<Payment>()))
+    // An application is reversed whole, by an application back, so that the client's money stays put.
+    Payment* partner = DocumentWorkflow::offsetPartner(payment, context);
+    const QList<Payment*> all = context.fetch<Payment>();
+    if (reversal(payment, all) || (partner && reversal(*partner, all)))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::alreadyReversed)));
     const ClosureLedger ledger = closureLedger(context);
-    const Calendar& calendar = ledger.calendar();
-    qint64 amount = 0;
-    if (auto value = opposite(payment.amountCents()))
-        amount = *value;
-    else
-        return std::unexpected(value.error());
-    std::optional<qint64> foreign;
-    if (payment.documentCurrencyCents()) {
-        if (auto value = opposite(*payment.documentCurrencyCents()))
-            foreign = *value;
-        else
-            return std::unexpected(value.error());
-    }
-    // A receipt without invoice takes back the VAT it carried.
-    std::optional<qint64> statedVAT;
-    if (payment.vatCents()) {
-        if (auto value = opposite(*payment.vatCents()))
-            statedVAT = *value;
-        else
-            return std::unexpected(value.error());
-    }
-    AppLanguage::Override french(AppLanguage::french);
-    Document* invoice = payment.document();
-    const QString fallback
-        = invoice ? QStringLiteral("Règlement ") + displayNumber(*invoice) : QStringLiteral("Recette");
-    const QString piece = invoice ? QStringLiteral("l'encaissement de ") + displayNumber(*invoice)
-                                  : QStringLiteral("l'encaissement");
     Scope scope(context);
-    auto* reverse = context.create<Payment>(calendar.startOfDay(now), amount);
-    reverse->setLabel(ClosureCorrections::cancellationLabel(payment.label(), fallback));
-    reverse->setNotes(ClosureCorrections::reverseEntryNote(piece, payment.date(), payment.payerName(),
-        payment.amountCents(), lockingClosure(ledger, payment), calendar));
-    reverse->setDocumentCurrencyCents(foreign);
-    reverse->setMethodRaw(payment.methodRaw());
-    reverse->setReference(payment.reference());
-    reverse->setPayerName(payment.payerName());
-    reverse->setBrandID(payment.brandID());
-    reverse->setVatRateBP(payment.vatRateBP());
-    reverse->setVatCents(statedVAT);
-    reverse->setCreatedAt(now);
-    if (invoice) {
-        reverse->setDocument(invoice);
-        refreshPaymentStatus(*invoice, context);
+    Payment* reverse = nullptr;
+    TRY_ASSIGN(reverse, reverseEntry(payment, now, ledger, context));
+    if (partner) {
+        Payment* partnerReverse = nullptr;
+        TRY_ASSIGN(partnerReverse, reverseEntry(*partner, now, ledger, context));
+        const QString key = DocumentWorkflow::newOffsetKey();
+        reverse->setImportKey(key);
+        partnerReverse->setImportKey(key);
     }
     if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved)
         return std::unexpected(saved.error());

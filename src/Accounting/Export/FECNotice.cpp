@@ -86,6 +86,9 @@ QString methodName(PaymentMethod method)
         return QStringLiteral("App Store (versement d'Apple)");
     case PaymentMethod::other:
         return QStringLiteral("Autre");
+    case PaymentMethod::offset:
+        return QStringLiteral(
+            "Imputation de l'argent du client d'une facture sur une autre (sans mouvement d'argent)");
     }
     return {};
 }
@@ -304,13 +307,17 @@ QString notice(const NoticeInput& input, const Calendar& calendar)
                  "- AC Achats : factures des fournisseurs (dépenses et immobilisations), à leur date")
           << QStringLiteral("- BQ Banque : encaissements et paiements par banque (virement, carte, chèque, "
                             "prélèvement, plateformes), à leur date")
-          << QStringLiteral("- CA Caisse : encaissements et paiements en espèces, à leur date") << QString();
+          << QStringLiteral("- CA Caisse : encaissements et paiements en espèces, à leur date")
+          << QStringLiteral("- OD Opérations diverses : imputation de ce qu'un client a payé au-delà d'une "
+                            "facture (ou qu'un avoir lui rend) sur une autre de ses factures, sans mouvement "
+                            "d'argent, à sa date")
+          << QString();
 
     if (cash) {
         lines << QStringLiteral("4. MODES DE RÈGLEMENT (ModeRglt)");
         for (const PaymentMethod method : {PaymentMethod::transfer, PaymentMethod::directDebit,
                  PaymentMethod::card, PaymentMethod::cheque, PaymentMethod::cash, PaymentMethod::paypal,
-                 PaymentMethod::stripe, PaymentMethod::appStore, PaymentMethod::other})
+                 PaymentMethod::stripe, PaymentMethod::appStore, PaymentMethod::other, PaymentMethod::offset})
             lines << QStringLiteral("- %1 : %2").arg(settlementCode(method), methodName(method));
     } else {
         lines << QStringLiteral("4. RÈGLEMENTS")

@@ -337,6 +337,8 @@ QString journalTitle(Accounting::Journal journal)
         return QStringLiteral("Banque");
     case Accounting::Journal::cash:
         return QStringLiteral("Caisse");
+    case Accounting::Journal::miscellaneous:
+        return QStringLiteral("Opérations diverses");
     }
     return {};
 }
@@ -362,6 +364,8 @@ QString settlementCode(PaymentMethod method)
         return QStringLiteral("APPSTORE");
     case PaymentMethod::other:
         return QStringLiteral("AUTRE");
+    case PaymentMethod::offset:
+        return QStringLiteral("IMPUT");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "Accounting/Registers/ReceiptReader.h"
 #include "Documents/EInvoicing/EInvoiceReader.h"
 #include "Foundation/ChosenFile.h"
+#include "Foundation/CutPictures.h"
 #include "Foundation/HeifImages.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
@@ -20,6 +21,7 @@ enum class PictureReading { notAPicture, decoded, damaged, tooLarge };
 
 // Decodes the picture as the receipt reader does: one larger than its cap decoded scaled down, and no
 // decoding allocating past its limit, so that a header claiming 100 000 × 100 000 pixels costs nothing.
+// One cut short is damaged though its decoder fills the rest in.
 PictureReading readPicture(const QByteArray& bytes, QSize& size)
 {
     QBuffer buffer;
@@ -29,6 +31,7 @@ PictureReading readPicture(const QByteArray& bytes, QSize& size)
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) return PictureReading::notAPicture;
     size = reader.size();
+    if (size.isValid() && CutPictures::endsEarly(bytes)) return PictureReading::damaged;
     const bool large = size.isValid() && qint64(size.width()) * size.height() > ReceiptReader::maximumPixels;
     ReceiptReader::boundDecoding(reader);
     if (!reader.read().isNull()) return PictureReading::decoded;

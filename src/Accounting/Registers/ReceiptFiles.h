@@ -39,7 +39,7 @@ struct Refusal {
         notAReceipt, // neither a PDF with pages, nor a picture, nor an e-invoice
         passwordProtected, // a PDF that opens only with its password
         damagedPhoto, // a HEIC or HEIF photo whose picture does not match its header, or cut short
-        damagedPicture, // a picture whose header reads but whose pixels do not decode (cut short)
+        damagedPicture, // a picture whose header reads but whose pixels do not decode, or cut short
         pictureTooLarge, // a picture whose header claims more pixels than a receipt is read within
         refusedEInvoice, // an XML file the e-invoice reader refused for a reason of its own
     };
@@ -51,7 +51,8 @@ struct Refusal {
 };
 // Judges the bytes; none when they are a receipt. A picture is decoded as the receipt reader and the
 // preview decode it (scaled down past ReceiptReader::maximumPixels, within the readers' allocation
-// limit): one that does not decode so is refused, and nothing of it is kept.
+// limit): one that does not decode so, or whose data ends before its end, is refused, and nothing of
+// it is kept.
 std::optional<Refusal> judge(const QByteArray& bytes);
 // The sentence for the file named `name`.
 QString message(const Refusal& refusal, const QString& name);

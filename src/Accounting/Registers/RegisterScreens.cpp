@@ -95,6 +95,9 @@ QString reverseEntryPrompt(const Payment& payment)
 {
     const qint64 amount
         = payment.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -payment.amountCents();
+    if (method(payment) == PaymentMethod::offset)
+        return L("Une imputation en sens inverse, datée d'aujourd'hui, annulera celle-ci sur les deux "
+                 "factures : l'argent du client revient sur la facture qui le détenait.");
     if (const Document* invoice = payment.document()) {
         return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci ; il reste alors à encaisser "
                  "sur la facture %2. Enregistrez ensuite le bon paiement depuis la facture.")
@@ -103,6 +106,16 @@ QString reverseEntryPrompt(const Payment& payment)
     return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci (« Annulation : … »). Saisissez "
              "ensuite, si besoin, la recette corrigée.")
         .arg(euros(amount));
+}
+
+DeletePrompt deletePrompt(const Payment& payment)
+{
+    if (method(payment) == PaymentMethod::offset)
+        return {L("Supprimer cette imputation ?"),
+            L("Elle est retirée des deux factures : l'argent du client revient sur celle qui le détenait, "
+              "l'autre le doit de nouveau.")};
+    return {L("Supprimer cet encaissement ?"),
+        L("Le livre des recettes et le statut de la facture liée seront mis à jour.")};
 }
 
 QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents)

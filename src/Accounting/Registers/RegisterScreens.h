@@ -49,6 +49,12 @@ QList<int> yearChoices(int selected, int current, const QList<int>& years);
 QString subtitle(qsizetype count, qint64 totalCents);
 // The message of the reverse-entry confirmation of a receipt.
 QString reverseEntryPrompt(const Payment& payment);
+// The title and message of the deletion's confirmation: an application goes whole, both its payments.
+struct DeletePrompt {
+    QString title;
+    QString message;
+};
+DeletePrompt deletePrompt(const Payment& payment);
 // The invoices still awaiting a payment, latest issue first: "F-2025-0001 — Client — reste 120,00 €".
 QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents);
 QString invoiceOptionLabel(const Document& invoice);

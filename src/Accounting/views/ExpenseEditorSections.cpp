@@ -92,7 +92,7 @@ QWidget* ExpenseEditor::buildAmountSection()
     row->addWidget(new PremiumFieldBox(
         L("Catégorie"), QStringLiteral("square.grid.2x2.fill"), Palette::pink(), m_category));
     QList<PremiumPicker::Option> methods;
-    for (PaymentMethod method : allCases<PaymentMethod>())
+    for (PaymentMethod method : chosenMethods())
         methods.append({rawValue(method), label(method)});
     auto* method = new PremiumPicker(
         rawValue(paymentMethod(m_expense)), label(paymentMethod(m_expense)), false, std::nullopt, methods);

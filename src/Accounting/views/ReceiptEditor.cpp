@@ -71,7 +71,7 @@ QLineEdit* lineField(const QString& text, const QString& placeholder)
 QList<PremiumPicker::Option> methodOptions()
 {
     QList<PremiumPicker::Option> options;
-    for (PaymentMethod method : allCases<PaymentMethod>())
+    for (PaymentMethod method : chosenMethods())
         options.append({rawValue(method), label(method)});
     return options;
 }

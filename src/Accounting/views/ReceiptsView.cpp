@@ -389,8 +389,8 @@ void ReceiptsView::refund(Document& creditNote)
 void ReceiptsView::askDelete(Payment& payment)
 {
     Payment* target = &payment;
-    auto* alert = premiumAlert(this, L("Supprimer cet encaissement ?"),
-        L("Le livre des recettes et le statut de la facture liée seront mis à jour."), L("Supprimer"), true,
+    const ReceiptsBook::DeletePrompt prompt = ReceiptsBook::deletePrompt(payment);
+    auto* alert = premiumAlert(this, prompt.title, prompt.message, L("Supprimer"), true,
         QStringLiteral("trash.fill"), true, [this, target] { deletePayment(*target); });
     connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool shown) {
         if (!shown) alert->deleteLater();
@@ -430,10 +430,7 @@ void ReceiptsView::openDocument(const Document& document)
 
 void ReceiptsView::openDocument(DocumentKind kind, const QUuid& id)
 {
-    if (!m_navigation) return;
-    const AppSection section = kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices;
-    if (m_navigation->section() != section) m_navigation->setSection(section);
-    m_navigation->setSelectedDocumentID(id);
+    if (m_navigation) m_navigation->openDocument(kind, id);
 }
 
 } // namespace tavolin

@@ -19,12 +19,14 @@
 #include "UI/DesktopOpening.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,7 +37,8 @@ namespace tavolin {
 
 namespace {
 
-// A widget made of others that runs an action when clicked anywhere on it.
+// A widget made of others that runs an action when clicked anywhere on it, or by Return or Space as a
+// row of its list (`setListRow`).
 class ClickArea : public QWidget {
 public:
     explicit ClickArea(std::function<void()> action)
@@ -43,12 +46,23 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
+        setFocusRingRadius(this, 10);
     }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_action();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (event->modifiers() == Qt::NoModifier
+            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            m_action();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 
 private:
@@ -230,6 +244,9 @@ RecentDocuments::RecentDocuments(const ListedDocuments& documents, ListedDocumen
             Qt::AlignRight);
         line->addLayout(amounts);
         row->setAccessibleName(document->clientName);
+        row->setAccessibleDescription(
+            QStringList{second, amount->text(), label(status, document->kind)}.join(QStringLiteral(", ")));
+        setListRow(row, this, document->id);
         column->addWidget(row);
         m_rows.append(row);
         if (index + 1 < documents.size()) {
@@ -246,8 +263,7 @@ RecentDocuments::RecentDocuments(const ListedDocuments& documents, ListedDocumen
 
 void RecentDocuments::open(AppNavigation& navigation, const ListedDocument& document)
 {
-    navigation.setSection(document.kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices);
-    navigation.setSelectedDocumentID(document.id);
+    navigation.openDocument(document.kind, document.id);
 }
 
 // ----------------------------------------------------------------------------------------------- tasks
@@ -272,8 +288,8 @@ UpcomingTasks::UpcomingTasks(StoreContext& context, AppNavigation& navigation, Q
         column->addWidget(m_empty);
     }
     for (TaskItem* task : shown) {
-        auto* row
-            = new TaskRow(context, *task, now, [&navigation] { navigation.setSection(AppSection::tasks); });
+        auto* row = new TaskRow(context, *task, now,
+            [&navigation, id = task->id()] { navigation.openRecord(AppSection::tasks, id); });
         column->addWidget(row);
         m_rows.append(row);
     }
@@ -324,6 +340,7 @@ FavoriteLinks::FavoriteLinks(StoreContext& context, AppNavigation& navigation, Q
                            Palette::primary(isDarkAppearance(nullptr)), 2),
             1, Qt::AlignVCenter);
         tile->setMinimumHeight(44);
+        setListRow(tile, this, link->id());
         m_tiles.append(tile);
     }
     arrange();

@@ -368,12 +368,7 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
         overdue.first(std::min<qsizetype>(overdue.size(), overdueRowsShown))) {
         const QUuid id = invoice->id;
         auto* row = new ClickableCard(
-            12,
-            [this, id] {
-                m_navigation.setSection(AppSection::invoices);
-                m_navigation.setSelectedDocumentID(id);
-            },
-            Palette::red());
+            12, [this, id] { m_navigation.openDocument(DocumentKind::invoice, id); }, Palette::red());
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(12, 12, 12, 12);
         line->setSpacing(8);

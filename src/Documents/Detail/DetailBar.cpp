@@ -59,7 +59,7 @@ QList<Entry> draftMenu(bool hasShareFile)
     return entries;
 }
 
-QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasShareFile)
+QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasShareFile, bool applicable)
 {
     const DocumentKind documentKind = kind(document);
     const DocumentStatus documentStatus = status(document);
@@ -110,6 +110,11 @@ QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasSh
         if (!decisions.isEmpty()) entries << divider() << decisions;
     }
 
+    // What the client paid beyond may settle another of its invoices instead of going back.
+    if (applicable && (invoice || documentKind == DocumentKind::creditNote))
+        entries << divider()
+                << entry(Action::applyCredit, L("Imputer sur une autre facture…"),
+                       "arrow.left.arrow.right.circle.fill", Tint::indigo);
     if (invoice && documentStatus != DocumentStatus::cancelled) {
         entries << divider() << entry(Action::correct, L("Corriger"), "square.and.pencil", Tint::orange)
                 << entry(Action::creditNote, L("Créer un avoir"), "arrow.uturn.backward.circle.fill",
@@ -121,7 +126,7 @@ QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasSh
     return entries;
 }
 
-Bar compose(const Document& document, int versionNumber, bool hasShareFile, bool refundable)
+Bar compose(const Document& document, int versionNumber, bool hasShareFile, HeldMoney held)
 {
     Bar bar;
     bar.languageAndPreview = isEditable(document);
@@ -130,10 +135,10 @@ Bar compose(const Document& document, int versionNumber, bool hasShareFile, bool
         bar.entries = draftMenu(hasShareFile);
     } else if (document.number()) {
         bar.menu = Menu::actions;
-        bar.entries = actionsMenu(document, versionNumber, hasShareFile);
+        bar.entries = actionsMenu(document, versionNumber, hasShareFile, held.applicable);
     }
     bar.deleteButton = !document.number();
-    bar.primary = primaryButton(document, refundable);
+    bar.primary = primaryButton(document, held.refundable);
     return bar;
 }
 

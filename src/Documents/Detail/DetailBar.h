@@ -41,6 +41,7 @@ enum class Action {
     convert,
     recordPayment,
     recordRefund,
+    applyCredit,
 };
 
 struct Entry {
@@ -65,13 +66,20 @@ struct Bar {
     bool operator==(const Bar&) const = default;
 };
 
+// What the client paid beyond what the invoice (of a credit note, the invoice it credits) owes: whether
+// there is some to give back, and whether another open invoice of the client may take it.
+struct HeldMoney {
+    bool refundable = false;
+    bool applicable = false;
+};
+
 // `versionNumber` is the quote's place in its version chain; `hasShareFile` tells that the share copy
-// of the document is written, which the "Afficher dans le dossier" entry opens; `refundable` that the
-// client paid beyond what the invoice (of a credit note, the invoice it credits) owes.
-Bar compose(const Document& document, int versionNumber, bool hasShareFile, bool refundable = false);
+// of the document is written, which the "Afficher dans le dossier" entry opens.
+Bar compose(const Document& document, int versionNumber, bool hasShareFile, HeldMoney held = {});
 std::optional<Entry> primaryButton(const Document& document, bool refundable = false);
 QList<Entry> draftMenu(bool hasShareFile);
-QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasShareFile);
+QList<Entry> actionsMenu(
+    const Document& document, int versionNumber, bool hasShareFile, bool applicable = false);
 
 // The help texts of the bar's own buttons.
 QString previewHelp();

@@ -112,6 +112,12 @@ bool refundable(Document& document, StoreContext& context)
     return invoice && refundableCents(*invoice, context).value_or(0) > 0;
 }
 
+DetailBar::HeldMoney heldMoney(Document& document, StoreContext& context)
+{
+    if (!refundable(document, context)) return {};
+    return {true, !DocumentWorkflow::invoicesToApplyTo(document, context).isEmpty()};
+}
+
 WorkflowResult<void> issue(Document& document, const Instant& now, StoreContext& context)
 {
     TRY_CHECK(DocumentWorkflow::issue(document, now, context));

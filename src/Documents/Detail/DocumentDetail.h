@@ -2,6 +2,7 @@
 // and issue confirmation, and the operations its controls run, each saying what the screen shows next.
 #pragma once
 
+#include "Documents/Detail/DetailBar.h"
 #include "Documents/EInvoicing/FacturXError.h"
 #include "Documents/Engine/WorkflowError.h"
 #include "Documents/Messaging/MailSender.h"
@@ -61,6 +62,9 @@ WorkflowResult<void> issue(Document& document, const Instant& now, StoreContext&
 // Whether the client paid beyond what the invoice owes once its credit notes are taken off: a numbered
 // invoice, or a numbered credit note's invoice, then offers a refund.
 bool refundable(Document& document, StoreContext& context);
+// What the detail offers of that money: a refund, and its application to another open invoice of the
+// client when there is one.
+DetailBar::HeldMoney heldMoney(Document& document, StoreContext& context);
 WorkflowResult<Selection> convertToInvoice(Document& quote, StoreContext& context);
 WorkflowResult<Selection> createCreditNote(Document& invoice, StoreContext& context);
 // The replacing draft invoice is shown, not the credit note issued on the way.

@@ -17,6 +17,7 @@ namespace {
 Document& paidOrRefunded(Document& document, StoreContext& context, PaymentEntry::Kind kind)
 {
     if (kind == PaymentEntry::Kind::payment) return document;
+    // The money applied is the invoice's, as the money refunded.
     Document* invoice = DocumentWorkflow::refundedInvoice(document, context);
     return invoice ? *invoice : document;
 }
@@ -32,7 +33,24 @@ PaymentEntry::PaymentEntry(
     , m_calendar(calendar)
     , m_kind(kind)
 {
+    if (isApplication()) {
+        m_targets = DocumentWorkflow::invoicesToApplyTo(document, context);
+        m_target = m_targets.isEmpty() ? nullptr : m_targets.first();
+    }
     prefill();
+}
+
+void PaymentEntry::setTarget(Document* invoice)
+{
+    m_target = m_targets.contains(invoice) ? invoice : nullptr;
+    prefill();
+}
+
+QString PaymentEntry::targetLabel(const Document& invoice) const
+{
+    const qint64 owed = std::max<qint64>(openCents(invoice, m_context).value_or(0), 0);
+    return L("%1 — reste %2")
+        .arg(displayNumber(invoice), moneyText(owed, invoice.currencyCode(), AppLanguage::current()));
 }
 
 bool PaymentEntry::isEuroInvoice() const
@@ -42,9 +60,12 @@ bool PaymentEntry::isEuroInvoice() const
 
 qint64 PaymentEntry::amountDueCents() const
 {
-    if (isRefund()) {
+    if (isRefund() || isApplication()) {
         if (tavolin::kind(m_invoice) != DocumentKind::invoice) return 0;
-        return refundableCents(m_invoice, m_context).value_or(0);
+        const qint64 held = refundableCents(m_invoice, m_context).value_or(0);
+        if (isRefund()) return held;
+        if (!m_target) return 0;
+        return std::min(held, std::max<qint64>(openCents(*m_target, m_context).value_or(0), 0));
     }
     const std::optional<qint64> due = openCents(m_invoice, m_context);
     return due ? std::max<qint64>(*due, 0) : 0;
@@ -53,8 +74,8 @@ qint64 PaymentEntry::amountDueCents() const
 void PaymentEntry::prefill()
 {
     qint64 due = amountDueCents();
-    // A credit note's refund gives back that credit note, unless less is left to give back.
-    if (isRefund() && tavolin::kind(m_document) == DocumentKind::creditNote)
+    // A credit note's refund or application moves no more than that credit note.
+    if (m_kind != Kind::payment && tavolin::kind(m_document) == DocumentKind::creditNote)
         due = std::min(due, std::max<qint64>(totalCents(m_document).value_or(0), 0));
     if (isEuroInvoice())
         amountCents = due;
@@ -64,6 +85,7 @@ void PaymentEntry::prefill()
 
 bool PaymentEntry::canConfirm() const
 {
+    if (isApplication()) return amountCents > 0 && m_target;
     return amountCents > 0 && (isEuroInvoice() || foreignCents > 0);
 }
 
@@ -92,6 +114,13 @@ std::optional<Instant> PaymentEntry::lateBookingDate(const Instant& now) const
 
 WorkflowResult<Payment*> PaymentEntry::confirm()
 {
+    if (isApplication()) {
+        if (!m_target) return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+        const auto applied
+            = DocumentWorkflow::applyCredit(m_document, *m_target, amountCents, date, m_context);
+        if (!applied) return std::unexpected(applied.error());
+        return applied->paid;
+    }
     const std::optional<qint64> documentCurrency
         = isEuroInvoice() ? std::nullopt : std::optional<qint64>(foreignCents);
     if (isRefund())
@@ -103,18 +132,20 @@ WorkflowResult<Payment*> PaymentEntry::confirm()
 
 QString PaymentEntry::title() const
 {
+    if (isApplication()) return L("Imputation sur facture");
     return isRefund() ? L("Remboursement au client") : L("Paiement reçu");
 }
 
 QString PaymentEntry::subtitle() const
 {
-    if (isRefund() && tavolin::kind(m_document) == DocumentKind::creditNote)
+    if (m_kind != Kind::payment && tavolin::kind(m_document) == DocumentKind::creditNote)
         return L("Avoir %1 · facture %2").arg(displayNumber(m_document), displayNumber(m_invoice));
     return L("Facture %1").arg(displayNumber(m_invoice));
 }
 
 QString PaymentEntry::amountCaption() const
 {
+    if (isApplication()) return L("Montant imputé (€)");
     if (isRefund())
         return isEuroInvoice() ? L("Montant remboursé (€)")
                                : L("Montant remboursé en euros (livre des recettes)");
@@ -129,14 +160,26 @@ QString PaymentEntry::foreignAmountCaption() const
 
 QString PaymentEntry::dateCaption() const
 {
+    if (isApplication()) return L("Date de l'imputation");
     return isRefund() ? L("Date du remboursement") : L("Date d'encaissement");
 }
 
 QString PaymentEntry::limitText() const
 {
+    const AppLanguage language = AppLanguage::current();
+    if (isApplication()) {
+        const qint64 held = refundableCents(m_invoice, m_context).value_or(0);
+        if (!m_target) return L("Aucune autre facture de ce client n'attend de paiement.");
+        const qint64 owed = std::max<qint64>(openCents(*m_target, m_context).value_or(0), 0);
+        return L("Au plus %1 : ce que le client a payé au-delà de la facture %2, avoirs déduits (%3), sans "
+                 "dépasser ce que la facture %4 doit encore (%5).")
+            .arg(moneyText(amountDueCents(), QStringLiteral("EUR"), language), displayNumber(m_invoice),
+                moneyText(held, QStringLiteral("EUR"), language), displayNumber(*m_target),
+                moneyText(owed, QStringLiteral("EUR"), language));
+    }
     if (!isRefund()) return {};
     return L("Au plus %1 : ce que le client a payé au-delà de ce que la facture doit encore, avoirs déduits.")
-        .arg(moneyText(amountDueCents(), m_invoice.currencyCode(), AppLanguage::current()));
+        .arg(moneyText(amountDueCents(), m_invoice.currencyCode(), language));
 }
 
 } // namespace tavolin

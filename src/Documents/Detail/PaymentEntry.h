@@ -1,6 +1,7 @@
-// The form of a payment received on an issued invoice, or of a refund of what was paid beyond what it
-// owes (from the invoice or from one of its credit notes): what it starts with, when it may be recorded,
-// where a payment dated in a closed period is booked, and the recording itself.
+// The form of a payment received on an issued invoice, of a refund of what was paid beyond what it owes
+// (from the invoice or from one of its credit notes), or of that money applied to another invoice of the
+// client: what it starts with, when it may be recorded, where a payment dated in a closed period is
+// booked, and the recording itself.
 #pragma once
 
 #include "Documents/Engine/WorkflowError.h"
@@ -8,6 +9,7 @@
 #include "Foundation/Instant.h"
 #include "Foundation/PaymentMethod.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -19,26 +21,36 @@ class StoreContext;
 
 class PaymentEntry {
 public:
-    enum class Kind { payment, refund };
+    enum class Kind { payment, refund, application };
 
     // Starts with the amount still due already filled in (see `prefill`), dated `now`. A refund is made
-    // from the invoice or from a credit note of it, its amount given back written as a positive one.
+    // from the invoice or from a credit note of it, its amount given back written as a positive one; so
+    // is an application, which starts on the oldest invoice it may settle.
     PaymentEntry(Document& document, StoreContext& context, const Instant& now = Instant::now(),
         const Calendar& calendar = Calendar::current(), Kind kind = Kind::payment);
 
     Kind kind() const { return m_kind; }
     bool isRefund() const { return m_kind == Kind::refund; }
-    // The invoice paid or refunded (a credit note's own invoice); the document itself when a credit
-    // note's invoice cannot be found.
+    bool isApplication() const { return m_kind == Kind::application; }
+    // The invoice paid or refunded, or whose money is applied (a credit note's own invoice); the document
+    // itself when a credit note's invoice cannot be found.
     Document& invoice() const { return m_invoice; }
+    // An application: the client's other open invoices the money may settle, and the one chosen (none
+    // when there is none). Choosing one fills in the amount again.
+    const QList<Document*>& targets() const { return m_targets; }
+    Document* target() const { return m_target; }
+    void setTarget(Document* invoice);
+    // "F-2025-0002 — reste 300,00 €".
+    QString targetLabel(const Document& invoice) const;
     // Only the exact code "EUR" is a euro invoice; any other code asks for both amounts.
     bool isEuroInvoice() const;
     // What is still due in the document's currency: total less the payments so far, never below zero;
-    // for a refund, what may be given back (refundableCents).
+    // for a refund, what may be given back (refundableCents); for an application, the lesser of that and
+    // of what the chosen invoice still owes.
     qint64 amountDueCents() const;
     // The euro amount of a euro invoice, the document-currency amount of any other, set to what is due;
-    // a refund from a credit note starts with no more than the credit note. The euro amount actually
-    // received in a foreign currency is the user's to type.
+    // a refund or an application from a credit note starts with no more than the credit note. The euro
+    // amount actually received in a foreign currency is the user's to type.
     void prefill();
 
     // The euro amount (the receipts book's), the amount in the document's currency, and the rest.
@@ -48,7 +60,8 @@ public:
     PaymentMethod method = PaymentMethod::transfer;
     QString reference;
 
-    // A positive euro amount and, for a foreign currency, a positive document-currency amount.
+    // A positive euro amount and, for a foreign currency, a positive document-currency amount; for an
+    // application, an invoice to settle.
     bool canConfirm() const;
     // Sets the day from a picker, keeping the time of day already chosen.
     void setDay(const QDate& day);
@@ -60,7 +73,8 @@ public:
     // none when it is booked on its own day.
     std::optional<Instant> lateBookingDate(const Instant& now = Instant::now()) const;
 
-    // Records the payment with the date as chosen (never the booking date) and the reference as typed.
+    // Records the payment with the date as chosen (never the booking date) and the reference as typed;
+    // an application gives back its payment on the invoice it settles.
     WorkflowResult<Payment*> confirm();
 
     // The sheet's texts.
@@ -69,7 +83,7 @@ public:
     QString amountCaption() const;
     QString foreignAmountCaption() const;
     QString dateCaption() const;
-    // Under a refund's amount: the most it may give back, and why.
+    // Under a refund's or an application's amount: the most it may move, and why.
     QString limitText() const;
 
 private:
@@ -78,6 +92,8 @@ private:
     StoreContext& m_context;
     Calendar m_calendar;
     Kind m_kind;
+    QList<Document*> m_targets;
+    Document* m_target = nullptr;
 };
 
 } // namespace tavolin

@@ -6,6 +6,7 @@
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Engine/QuoteVersions.h"
 #include "Documents/Engine/VATExemption.h"
+#include "Foundation/Coding.h"
 #include "Foundation/DocumentTemplate.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Trimming.h"
@@ -541,6 +542,79 @@ QString refundLabel(const Document& document)
     if (tavolin::kind(document) == DocumentKind::creditNote)
         return QStringLiteral("Remboursement de l'avoir ") + displayNumber(document);
     return QStringLiteral("Remboursement ") + paymentLabel(document);
+}
+
+WorkflowResult<Application> applyCredit(
+    Document& source, Document& target, qint64 amountCents, const Instant& date, StoreContext& context)
+{
+    if (amountCents <= 0) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    Document* holding = refundedInvoice(source, context);
+    if (!holding || tavolin::kind(*holding) != DocumentKind::invoice || !holding->number()
+        || tavolin::kind(target) != DocumentKind::invoice || !target.number())
+        return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+    if (holding->currencyCode() != u"EUR" || target.currencyCode() != u"EUR")
+        return std::unexpected(WorkflowError(WorkflowError::applicationNotInEuros));
+    // The books keep one account per client: the money stays within it.
+    if (!holding->client() || holding->client() != target.client())
+        return std::unexpected(WorkflowError(WorkflowError::otherClient));
+    const ClosureLedger ledger = storeClosureLedger(context, AccountingBasis::micro);
+    if (const auto& record = ledger.unreadableRecord())
+        return std::unexpected(WorkflowError::closure(ClosureError::unreadable(*record)));
+    const std::optional<qint64> held = refundableCents(*holding, context);
+    const std::optional<qint64> owed = openCents(target, context);
+    if (!held || !owed) return std::unexpected(WorkflowError::store(StoreError::readFailed));
+    if (amountCents > *held) return std::unexpected(WorkflowError::heldLimit(*held));
+    if (amountCents > *owed) return std::unexpected(WorkflowError::owedLimit(displayNumber(target), *owed));
+
+    Scope scope(context);
+    Application made;
+    TRY_ASSIGN(made.taken,
+        addPayment(*holding, -amountCents, date, PaymentMethod::offset, QString(), std::nullopt, context));
+    TRY_ASSIGN(made.paid,
+        addPayment(target, amountCents, date, PaymentMethod::offset, QString(), std::nullopt, context));
+    // Receipts-book wording, kept French like the register it feeds.
+    const bool fromCreditNote = tavolin::kind(source) == DocumentKind::creditNote;
+    const QString from = fromCreditNote ? QStringLiteral("Imputation de l'avoir ") + displayNumber(source)
+                                        : QStringLiteral("Imputation du trop-perçu");
+    made.taken->setLabel(from + QStringLiteral(" sur la facture ") + displayNumber(target));
+    made.paid->setLabel(
+        fromCreditNote ? from : from + QStringLiteral(" de la facture ") + displayNumber(*holding));
+    const QString key = newOffsetKey();
+    made.taken->setImportKey(key);
+    made.paid->setImportKey(key);
+    TRY_CHECK(saveScope(context, scope));
+    return made;
+}
+
+QList<Document*> invoicesToApplyTo(Document& source, StoreContext& context)
+{
+    Document* holding = refundedInvoice(source, context);
+    if (!holding || !holding->client() || holding->currencyCode() != u"EUR"
+        || refundableCents(*holding, context).value_or(0) <= 0)
+        return {};
+    QList<Document*> open;
+    for (Document* invoice : openEuroInvoices(holding->client()->documents()))
+        if (invoice != holding && invoice->number() && openCents(*invoice, context).value_or(0) > 0)
+            open.append(invoice);
+    std::stable_sort(open.begin(), open.end(),
+        [](const Document* a, const Document* b) { return a->issueDate() < b->issueDate(); });
+    return open;
+}
+
+QString newOffsetKey()
+{
+    return QStringLiteral("offset:") + Coding::uuidText(QUuid::createUuid());
+}
+
+Payment* offsetPartner(const Payment& payment, StoreContext& context)
+{
+    const std::optional<QString> key = payment.importKey();
+    if (method(payment) != PaymentMethod::offset || !key) return nullptr;
+    const auto found = context.holding(Payment::staticKind, int(Payment::Property::importKey), *key);
+    if (!found) return nullptr;
+    for (Entity* entity : *found)
+        if (entity != &payment) return static_cast<Payment*>(entity);
+    return nullptr;
 }
 
 WorkflowResult<void> linkPayment(Payment& payment, Document& document, StoreContext& context)

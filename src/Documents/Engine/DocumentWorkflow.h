@@ -87,6 +87,25 @@ WorkflowResult<Payment*> recordRefund(Document& document, qint64 amountCents, co
 Document* refundedInvoice(Document& document, StoreContext& context);
 // "Remboursement de l'avoir A-2025-0001" or "Remboursement Facture F-2025-0001": not translated.
 QString refundLabel(const Document& document);
+// The client's money that `source` holds (an invoice paid beyond what it owes after its credit notes,
+// or a credit note of such an invoice) applied to `target`, another open euro invoice of that client,
+// for at most what is held and what `target` owes. It moves no money: a pair of payments of the method
+// offset sharing one key, one taking the amount off the invoice holding it (as a refund would), the
+// other paying `target` with it; saved.
+struct Application {
+    Payment* taken = nullptr; // on the invoice that held the money: negative
+    Payment* paid = nullptr; // on `target`
+};
+WorkflowResult<Application> applyCredit(
+    Document& source, Document& target, qint64 amountCents, const Instant& date, StoreContext& context);
+// The invoices the money `source` holds may be applied to: the client's other open euro invoices that
+// still owe something, oldest first; none when `source` holds nothing of the client's.
+QList<Document*> invoicesToApplyTo(Document& source, StoreContext& context);
+// The other half of an application; none for any other payment or when the store holds no other half.
+Payment* offsetPartner(const Payment& payment, StoreContext& context);
+// A new key for the two halves of an application ("offset:" and a new identifier), kept as their import
+// key.
+QString newOffsetKey();
 // Links a receipt of the receipts book to the invoice it pays, or, with a negative amount, refunds
 // (`invoice` then may be a credit note: the refund goes to the invoice it credits).
 WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreContext& context);

@@ -52,6 +52,22 @@ WorkflowError WorkflowError::refundLimit(qint64 refundableCents, const QString& 
     return error;
 }
 
+WorkflowError WorkflowError::heldLimit(qint64 heldCents)
+{
+    if (heldCents <= 0) return WorkflowError(nothingToApply);
+    WorkflowError error(applicationBeyondHeld);
+    error.amount = moneyText(heldCents, QStringLiteral("EUR"), AppLanguage::current());
+    return error;
+}
+
+WorkflowError WorkflowError::owedLimit(const QString& number, qint64 owedCents)
+{
+    WorkflowError error(owedCents <= 0 ? nothingOwed : applicationBeyondOwed);
+    error.number = number;
+    if (owedCents > 0) error.amount = moneyText(owedCents, QStringLiteral("EUR"), AppLanguage::current());
+    return error;
+}
+
 bool WorkflowError::operator==(const WorkflowError& other) const
 {
     if (kind != other.kind) return false;
@@ -61,7 +77,12 @@ bool WorkflowError::operator==(const WorkflowError& other) const
     case dateBeforeLastIssued:
         return number == other.number;
     case refundBeyondPaid:
+    case applicationBeyondHeld:
         return amount == other.amount;
+    case applicationBeyondOwed:
+        return number == other.number && amount == other.amount;
+    case nothingOwed:
+        return number == other.number;
     case storeFailed:
     case numberingUnreadable:
         return storeError == other.storeError;
@@ -135,6 +156,19 @@ QString WorkflowError::message() const
             .arg(amount);
     case nothingToRefund:
         return L("Le client n'a rien payé au-delà de ce que la facture doit encore, avoirs déduits : il n'y a rien à rembourser.");
+    case applicationBeyondHeld:
+        return L("Une imputation porte au plus sur ce que le client a payé au-delà de ce que la facture doit encore, avoirs déduits : %1.")
+            .arg(amount);
+    case nothingToApply:
+        return L("Le client n'a rien payé au-delà de ce que la facture doit encore, avoirs déduits : il n'y a rien à imputer.");
+    case applicationBeyondOwed:
+        return L("Une imputation règle au plus ce que la facture %1 doit encore : %2.").arg(number, amount);
+    case nothingOwed:
+        return L("La facture %1 ne doit plus rien : rien ne peut y être imputé.").arg(number);
+    case otherClient:
+        return L("L'argent d'un client ne règle que ses propres factures : choisissez une facture de ce client.");
+    case applicationNotInEuros:
+        return L("Une imputation se fait d'une facture en euros sur une autre facture en euros.");
     }
     return {};
 }

@@ -42,13 +42,21 @@ struct WorkflowError {
         serviceBeforeAcquisition, // a fixed asset goes into service on or after the day it is acquired
         refundBeyondPaid, // a refund gives back at most what was paid beyond what the invoice owes
         nothingToRefund, // nothing was paid beyond what the invoice owes
+        // The client's money applied to another invoice: at most what is held and what that one owes,
+        // between euro invoices of one client.
+        applicationBeyondHeld,
+        nothingToApply,
+        applicationBeyondOwed,
+        nothingOwed,
+        otherClient,
+        applicationNotInEuros,
     };
 
     Case kind = notDraft;
     QStringList missingItems; // companyIncomplete: their names
     QList<CompanyField> missingFields; // companyIncomplete: the fields to fill, when known
-    QString number; // dateBeforeLastIssued
-    QString amount; // refundBeyondPaid: the most that can be given back, as shown
+    QString number; // dateBeforeLastIssued; applicationBeyondOwed and nothingOwed: the invoice's
+    QString amount; // refundBeyondPaid, applicationBeyondHeld, applicationBeyondOwed: the most, as shown
     StoreError storeError = StoreError::saveFailed;
     ClosureError closureError;
 
@@ -62,6 +70,10 @@ struct WorkflowError {
     static WorkflowError closure(const ClosureError& error);
     // The refusal of a refund beyond `refundableCents`, in the invoice's currency.
     static WorkflowError refundLimit(qint64 refundableCents, const QString& currencyCode);
+    // The refusal of an application beyond what the client's money held comes to, in euros.
+    static WorkflowError heldLimit(qint64 heldCents);
+    // The refusal of an application beyond what the invoice `number` owes, in euros.
+    static WorkflowError owedLimit(const QString& number, qint64 owedCents);
 
     bool operator==(const WorkflowError& other) const;
     // The sentence in the current interface language.

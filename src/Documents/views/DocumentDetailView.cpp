@@ -302,7 +302,7 @@ void DocumentDetailView::rebuildHeader()
     const QString title = DocumentDetail::titleLine(m_document, version);
     const QString subtitle = DocumentDetail::subtitle(m_document);
     const DetailBar::Bar bar = DetailBar::compose(
-        m_document, version, m_shareFile.has_value(), DocumentDetail::refundable(m_document, m_context));
+        m_document, version, m_shareFile.has_value(), DocumentDetail::heldMoney(m_document, m_context));
     const AppLanguage language = printLanguage(m_document);
     if (m_header && bar == m_bar && m_shownStatus == shown && title == m_shownTitle
         && subtitle == m_shownSubtitle && m_shownLanguage == language)
@@ -534,8 +534,11 @@ template <typename T> bool DocumentDetailView::report(const WorkflowResult<T>& r
 void DocumentDetailView::select(const DocumentDetail::Selection& selection)
 {
     if (m_navigation) {
-        if (selection.inInvoices) m_navigation->setSection(AppSection::invoices);
-        m_navigation->setSelectedDocumentID(selection.document);
+        // Shown in another section: the focus follows it there, as it would leave this screen.
+        if (selection.inInvoices)
+            m_navigation->openDocument(DocumentKind::invoice, selection.document);
+        else
+            m_navigation->setSelectedDocumentID(selection.document);
     }
     Q_EMIT selectionRequested(selection.document);
 }
@@ -582,6 +585,8 @@ void DocumentDetailView::trigger(DetailBar::Action action)
         return present(new PaymentSheet(m_document, m_context, this));
     case Action::recordRefund:
         return present(new PaymentSheet(m_document, m_context, this, PaymentEntry::Kind::refund));
+    case Action::applyCredit:
+        return present(new PaymentSheet(m_document, m_context, this, PaymentEntry::Kind::application));
     case Action::correct:
         return m_confirmCorrect->setPresented(true);
     case Action::creditNote:

@@ -505,6 +505,12 @@ void DocumentsView::setNavigation(AppNavigation* navigation)
     if (!navigation) return;
     connect(navigation, &AppNavigation::selectedDocumentIDChanged, this,
         [this] { setSelectedDocumentID(m_navigation->selectedDocumentID()); });
+    // A document opened from elsewhere whose screen is already here takes the focus now; one still
+    // to be made takes it when it is (rebuildDetail).
+    connect(navigation, &AppNavigation::recordOpened, this, [this](const QUuid& id) {
+        if (m_detailView && m_detailView->document().id() == id && m_navigation->takeFocusRequest(id))
+            focusFirstStopIn(m_detailView);
+    });
     // A screen made before knew no navigation: a new one takes its place, made once.
     m_detailView = nullptr;
     if (m_selectedID == navigation->selectedDocumentID())
@@ -729,6 +735,7 @@ void DocumentsView::rebuildDetail()
     // The rows and the search read the draft as it is typed, before anything is saved.
     connect(m_detailView, &DocumentDetailView::documentEdited, m_editReload, qOverload<>(&QTimer::start));
     m_detailLayout->addWidget(m_detailView);
+    if (m_navigation && m_navigation->takeFocusRequest(selected->id())) focusFirstStopIn(m_detailView);
 }
 
 } // namespace tavolin

@@ -28,13 +28,14 @@ namespace {
 constexpr int sheetWidth = 520;
 constexpr int euroHeight = 380;
 constexpr int foreignHeight = 450;
+constexpr int applicationHeight = 400;
 constexpr int contentPadding = 22;
 constexpr int itemSpacing = 14;
 
 QList<PremiumPicker::Option> methodOptions()
 {
     QList<PremiumPicker::Option> options;
-    for (PaymentMethod method : allCases<PaymentMethod>())
+    for (PaymentMethod method : chosenMethods())
         options.append({int(method), label(method)});
     return options;
 }
@@ -45,7 +46,9 @@ PaymentSheet::PaymentSheet(
     Document& document, StoreContext& context, QWidget* parent, PaymentEntry::Kind kind)
     : QDialog(parent)
     , m_entry(document, context, Instant::now(), Calendar::current(), kind)
-    , m_baseHeight(m_entry.isEuroInvoice() ? euroHeight : foreignHeight)
+    , m_baseHeight(m_entry.isApplication() ? applicationHeight
+              : m_entry.isEuroInvoice()    ? euroHeight
+                                           : foreignHeight)
     , m_typing(new TypingGuard(*this))
 {
     QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_baseHeight));
@@ -56,15 +59,33 @@ PaymentSheet::PaymentSheet(
     connect(m_confirm, &QAbstractButton::clicked, this, &PaymentSheet::confirm);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
     const bool refund = m_entry.isRefund();
-    column->addWidget(new PremiumHeader(m_entry.title(), m_entry.subtitle(),
-        refund ? QStringLiteral("arrow.uturn.backward.circle.fill") : QStringLiteral("eurosign.circle.fill"),
-        refund ? Palette::orange() : Palette::green(), {m_confirm, close}));
+    const bool application = m_entry.isApplication();
+    const QString symbol = application ? QStringLiteral("arrow.left.arrow.right.circle.fill")
+        : refund                       ? QStringLiteral("arrow.uturn.backward.circle.fill")
+                                       : QStringLiteral("eurosign.circle.fill");
+    column->addWidget(new PremiumHeader(m_entry.title(), m_entry.subtitle(), symbol,
+        application  ? Palette::indigo()
+            : refund ? Palette::orange()
+                     : Palette::green(),
+        {m_confirm, close}));
 
     auto* items = new QVBoxLayout;
     items->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
     items->setSpacing(itemSpacing);
     const QString zero = plainAmountText(0, AppLanguage::current().locale());
-    if (!m_entry.isEuroInvoice()) {
+    if (application) {
+        QList<PremiumPicker::Option> options;
+        for (const Document* invoice : m_entry.targets())
+            options.append({invoice->id(), m_entry.targetLabel(*invoice)});
+        const Document* chosen = m_entry.target();
+        m_target = new PremiumPicker(chosen ? QVariant(chosen->id()) : QVariant(),
+            chosen ? m_entry.targetLabel(*chosen) : L("Aucune facture en attente"), false, std::nullopt,
+            options);
+        m_target->setEnabled(chosen != nullptr);
+        connect(m_target, &PremiumPicker::selectionChanged, this, &PaymentSheet::chooseTarget);
+        items->addWidget(new PremiumFieldBox(
+            L("Facture à régler"), QStringLiteral("doc.richtext"), Palette::green(), m_target));
+    } else if (!m_entry.isEuroInvoice()) {
         m_foreign = new AmountField(zero, m_entry.foreignCents);
         connect(m_foreign, &AmountField::valueEdited, this, [this](qint64 cents) {
             m_entry.foreignCents = cents;
@@ -93,7 +114,7 @@ PaymentSheet::PaymentSheet(
     pair->addWidget(
         new PremiumFieldBox(m_entry.dateCaption(), QStringLiteral("calendar"), Palette::blue(), m_date), 1);
     items->addLayout(pair);
-    if (refund) {
+    if (refund || application) {
         m_limit = new QLabel(m_entry.limitText());
         m_limit->setWordWrap(true);
         m_limit->setFont(styleFont(12));
@@ -106,22 +127,25 @@ PaymentSheet::PaymentSheet(
     m_note = new LateEntryNote(m_entry.date);
     items->addWidget(m_note);
 
-    m_method
-        = new PremiumPicker(int(m_entry.method), label(m_entry.method), false, std::nullopt, methodOptions());
-    connect(m_method, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
-        m_entry.method = PaymentMethod(value.toInt());
-        m_method->setLabel(label(m_entry.method));
-    });
-    items->addWidget(new PremiumFieldBox(
-        L("Mode de règlement"), QStringLiteral("creditcard.fill"), Palette::indigo(), m_method));
+    // An application moves no money: it has no method and no bank reference.
+    if (!application) {
+        m_method = new PremiumPicker(
+            int(m_entry.method), label(m_entry.method), false, std::nullopt, methodOptions());
+        connect(m_method, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
+            m_entry.method = PaymentMethod(value.toInt());
+            m_method->setLabel(label(m_entry.method));
+        });
+        items->addWidget(new PremiumFieldBox(
+            L("Mode de règlement"), QStringLiteral("creditcard.fill"), Palette::indigo(), m_method));
 
-    m_reference = new QLineEdit;
-    m_reference->setPlaceholderText(L("Facultatif"));
-    m_reference->setFont(styleFont(13));
-    connect(
-        m_reference, &QLineEdit::textEdited, this, [this](const QString& text) { m_entry.reference = text; });
-    items->addWidget(new PremiumFieldBox(L("Référence (n° de chèque, de virement…)"),
-        QStringLiteral("number"), Palette::orange(), m_reference));
+        m_reference = new QLineEdit;
+        m_reference->setPlaceholderText(L("Facultatif"));
+        m_reference->setFont(styleFont(13));
+        connect(m_reference, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_entry.reference = text; });
+        items->addWidget(new PremiumFieldBox(L("Référence (n° de chèque, de virement…)"),
+            QStringLiteral("number"), Palette::orange(), m_reference));
+    }
 
     m_error = new QLabel;
     m_error->setWordWrap(true);
@@ -149,6 +173,21 @@ void PaymentSheet::confirm()
     }
     m_error->setText(recorded.error().message());
     m_error->show();
+    refresh();
+}
+
+void PaymentSheet::chooseTarget(const QVariant& id)
+{
+    for (Document* invoice : m_entry.targets()) {
+        if (invoice->id() != id.toUuid()) continue;
+        m_entry.setTarget(invoice);
+        m_target->setSelection(id);
+        m_target->setLabel(m_entry.targetLabel(*invoice));
+    }
+    // What the chosen invoice owes bounds the amount: it starts again from there.
+    m_amount->setCents(m_entry.amountCents);
+    m_limit->setText(m_entry.limitText());
+    m_amount->setAccessibleDescription(m_limit->text());
     refresh();
 }
 

@@ -1,7 +1,9 @@
-// The sheet that records one payment received on an issued invoice, or one refund given back from an
-// invoice or a credit note: amount (and, in a foreign currency, the amount settled in it), date, method
-// and reference; a refund's limit stands under its amount. It closes once the payment is stored; a
-// refusal or a failed save is shown inside it with every field kept.
+// The sheet that records one payment received on an issued invoice, one refund given back from an
+// invoice or a credit note, or that money applied to another invoice of the client: amount (and, in a
+// foreign currency, the amount settled in it), date, method and reference (an application has the
+// invoice it settles instead, and no money moves); a refund's or an application's limit stands under
+// its amount. It closes once the payment is stored; a refusal or a failed save is shown inside it with
+// every field kept.
 #pragma once
 
 #include "Documents/Detail/PaymentEntry.h"
@@ -33,8 +35,9 @@ public:
     AmountField* amountField() const { return m_amount; }
     AmountField* foreignAmountField() const { return m_foreign; } // none for a euro invoice
     QDateEdit* dateField() const { return m_date; }
-    PremiumPicker* methodPicker() const { return m_method; }
-    QLineEdit* referenceField() const { return m_reference; }
+    PremiumPicker* methodPicker() const { return m_method; } // none for an application
+    QLineEdit* referenceField() const { return m_reference; } // none for an application
+    PremiumPicker* targetPicker() const { return m_target; } // an application's only
     CircleIconButton* confirmButton() const { return m_confirm; }
     LateEntryNote* lateEntryNote() const { return m_note; }
     QLabel* limitLabel() const { return m_limit; } // none for a payment
@@ -48,14 +51,16 @@ public:
 
 private:
     void refresh();
+    void chooseTarget(const QVariant& id);
 
     PaymentEntry m_entry;
     int m_baseHeight;
     AmountField* m_amount;
     AmountField* m_foreign = nullptr;
     QDateEdit* m_date;
-    PremiumPicker* m_method;
-    QLineEdit* m_reference;
+    PremiumPicker* m_method = nullptr;
+    QLineEdit* m_reference = nullptr;
+    PremiumPicker* m_target = nullptr;
     CircleIconButton* m_confirm;
     LateEntryNote* m_note;
     QLabel* m_limit = nullptr;

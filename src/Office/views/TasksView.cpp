@@ -102,6 +102,13 @@ TasksView::TasksView(StoreContext& context, AppNavigation* navigation, QWidget* 
             if (m_appeared && m_navigation->pendingNewTask())
                 QMetaObject::invokeMethod(this, &TasksView::consumePendingNewTask, Qt::QueuedConnection);
         });
+        // A task opened from the home screen: the focus on its row.
+        connect(m_navigation, &AppNavigation::recordOpened, this, [this](const QUuid& id) {
+            for (const QList<TaskRow*>& rows : std::as_const(m_rows))
+                for (TaskRow* row : rows)
+                    if (row->task().id() == id && m_navigation->takeFocusRequest(id))
+                        focusWhenShown(row->body());
+        });
     }
     m_dayWatch = new QTimer(this);
     m_dayWatch->setInterval(dayWatchMs);

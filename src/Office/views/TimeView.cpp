@@ -423,10 +423,7 @@ void TimeView::invoice(Client* client, const QList<TimeEntry*>& entries)
     }
     Document* invoice = *made;
     if (!invoice) return; // nothing left to invoice: the list has already moved on
-    if (!m_navigation) return;
-    const QUuid id = invoice->id();
-    if (m_navigation->section() != AppSection::invoices) m_navigation->setSection(AppSection::invoices);
-    m_navigation->setSelectedDocumentID(id);
+    if (m_navigation) m_navigation->openDocument(DocumentKind::invoice, invoice->id());
 }
 
 } // namespace tavolin

@@ -9,6 +9,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
@@ -251,6 +252,31 @@ void ClientsView::setSearch(const QString& search)
     m_searchPause->setText(search);
 }
 
+void ClientsView::focusClient(const QUuid& id)
+{
+    m_clientToFocus = id;
+    focusWaitingClient();
+}
+
+bool ClientsView::focusWaitingClient()
+{
+    if (!m_clientToFocus) return false;
+    ListedClientReader& reader = ListedClientReader::of(m_context);
+    // The rows a search for its name left: a few to look at.
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const ListedClient& listed = m_model->at(row);
+        const Client* client = listed.client ? listed.client : reader.clientOf(listed);
+        if (!client || client->id() != *m_clientToFocus) continue;
+        m_clientToFocus.reset();
+        const QModelIndex index = m_model->index(row);
+        m_list->setCurrentQuietly(index);
+        m_list->scrollTo(index);
+        focusFirstStopIn(m_list);
+        return true;
+    }
+    return false;
+}
+
 void ClientsView::setShowArchived(bool show)
 {
     m_showArchived = show;
@@ -299,6 +325,7 @@ void ClientsView::reload()
     m_noResult->setSearch(m_search);
     m_stack->setCurrentIndex(clients.isEmpty() ? (all.isEmpty() ? 0 : 2) : 1);
     m_model->setRows(std::move(clients));
+    focusWaitingClient();
 }
 
 void ClientsView::createClient()

@@ -6,8 +6,10 @@
 #include "Parties/ListedClients.h"
 
 #include <QList>
+#include <QUuid>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QStackedLayout;
@@ -33,6 +35,8 @@ public:
     void createClient();
     // Applies a search at once (the field shows it).
     void setSearch(const QString& search);
+    // Makes the client's row current and gives the list the focus, now or once the row shows.
+    void focusClient(const QUuid& id);
     void setShowArchived(bool show);
     // Opens the form of a client; returns when the sheet closes.
     void edit(Client* client, bool createdHere = false);
@@ -50,6 +54,8 @@ public:
 
 private:
     void reload();
+    // The row of the client waiting for the focus, made current and focused; false while not shown.
+    bool focusWaitingClient();
 
     StoreContext& m_context;
     QString m_search;
@@ -65,6 +71,7 @@ private:
     CardListView* m_list;
     ClientListModel* m_model;
     TypingPause* m_searchPause;
+    std::optional<QUuid> m_clientToFocus;
 };
 
 } // namespace tavolin

@@ -492,13 +492,19 @@ TEST_F(ExpensesScreenTest, ABadFileChosenToImportOrAttachSaysWhyAndStoresNothing
     auto* view = new ExpensesView(*context, &navigation);
     show(view);
     QTemporaryDir folder;
-    const QByteArray photo = pngBytes(receiptPicture(receiptLines(QStringLiteral("14/03/2025"))));
+    const QImage printed = receiptPicture(receiptLines(QStringLiteral("14/03/2025")));
+    const QByteArray photo = pngBytes(printed);
+    const QByteArray jpeg = encodedPicture(printed, "jpeg");
     const QString notKept = QStringLiteral(" n'est pas gardé comme justificatif. ");
     const std::pair<QString, QString> bad[] = {
         {writeFile(folder, QStringLiteral("ticket.png"), photo.left(photo.size() / 2)),
             QStringLiteral(
                 "« ticket.png » est une image endommagée ou incomplète : elle ne peut pas être lue "
                 "et n'est pas gardée comme justificatif.")},
+        // Its decoder fills the missing part with grey.
+        {writeFile(folder, QStringLiteral("photo.jpg"), jpeg.left(jpeg.size() * 9 / 10)),
+            QStringLiteral("« photo.jpg » est une image endommagée ou incomplète : elle ne peut pas être lue "
+                           "et n'est pas gardée comme justificatif.")},
         {fixturePath(QStringLiteral("receipts/huge-header.png")),
             QStringLiteral(
                 "« huge-header.png » annonce une image de 100\u202f000 × 100\u202f000 pixels, trop "

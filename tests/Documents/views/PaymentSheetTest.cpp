@@ -297,3 +297,86 @@ TEST_F(PaymentSheetTest, TheRefundFormGivesBackAtMostWhatTheCreditNoteLeftOwed)
     EXPECT_EQ(refund->label(), QStringLiteral("Remboursement de l'avoir A-2026-0001"));
     EXPECT_EQ(tavolin::status(*paid), DocumentStatus::paid);
 }
+
+// What an overpaid invoice holds of the client's money applied to another of its invoices: the sheet
+// offers the client's open invoices, oldest first, starts at the lesser of what is held and what the
+// chosen one owes, says both, refuses more, and records by keys alone; no money moves, so it asks for
+// no method and no bank reference.
+TEST_F(PaymentSheetTest, TheApplicationFormSettlesAnotherInvoiceWithinWhatIsHeldAndOwed)
+{
+    const auto issuedOn = [this](int dayOfMonth) {
+        Document* made = draft(DocumentKind::invoice, day(2026, 2, dayOfMonth), 10000); // 100,00 + 20,00
+        EXPECT_TRUE(DocumentWorkflow::issue(*made, day(2026, 2, dayOfMonth), *context));
+        return made;
+    };
+    Document* overpaid = issuedOn(2);
+    Document* older = issuedOn(3);
+    Document* newer = issuedOn(4);
+    for (const auto& [paid, cents] : {std::pair{overpaid, 15000}, std::pair{older, 10000}})
+        ASSERT_TRUE(DocumentWorkflow::recordPayment(
+            *paid, cents, day(2026, 2, 10), PaymentMethod::transfer, {}, std::nullopt, *context));
+
+    PaymentSheet sheet(*overpaid, *context, nullptr, PaymentEntry::Kind::application);
+    ASSERT_TRUE(showActive(sheet));
+    QApplication::processEvents();
+    const PremiumHeader* header = sheet.findChild<PremiumHeader*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->titleLabel()->fullText(), QStringLiteral("Imputation sur facture"));
+    EXPECT_EQ(header->subtitleLabel()->fullText(), QStringLiteral("Facture F-2026-0001"));
+    EXPECT_EQ(sheet.methodPicker(), nullptr);
+    EXPECT_EQ(sheet.referenceField(), nullptr);
+    ASSERT_TRUE(sheet.targetPicker());
+    EXPECT_EQ(sheet.targetPicker()->accessibleName(), QStringLiteral("Facture à régler"));
+    EXPECT_EQ(sheet.targetPicker()->label(), QStringLiteral("F-2026-0002 — reste 20,00\u00a0€"));
+    EXPECT_EQ(sheet.amountField()->cents(), 2000);
+    EXPECT_EQ(sheet.limitLabel()->text(),
+        QStringLiteral("Au plus 20,00\u00a0€ : ce que le client a payé au-delà de la facture F-2026-0001, "
+                       "avoirs déduits (30,00\u00a0€), sans dépasser ce que la facture F-2026-0002 doit "
+                       "encore (20,00\u00a0€)."));
+    EXPECT_EQ(sheet.amountField()->accessibleDescription(), sheet.limitLabel()->text());
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet-application.png")));
+
+    // The newer invoice, chosen from the picker's menu by keys: the amount starts again from the 30,00
+    // held, all it owes being more.
+    ASSERT_EQ(QApplication::focusWidget(), sheet.amountField());
+    pressKey(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), sheet.targetPicker());
+    pressKey(Qt::Key_Space);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    const auto onNewer = [&] {
+        const QAction* active = sheet.targetPicker()->menu()->activeAction();
+        return active && active->data().toUuid() == newer->id();
+    };
+    for (int press = 0; press < 4 && !onNewer(); ++press)
+        QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_TRUE(onNewer());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.entry().target(), newer);
+    EXPECT_EQ(sheet.targetPicker()->label(), QStringLiteral("F-2026-0003 — reste 120,00\u00a0€"));
+    EXPECT_EQ(sheet.amountField()->cents(), 3000);
+
+    sheet.amountField()->setFocus();
+    sheet.amountField()->selectAll();
+    QTest::keyClicks(sheet.amountField(), QStringLiteral("35"));
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.errorText(),
+        QStringLiteral(
+            "Une imputation porte au plus sur ce que le client a payé au-delà de ce que la facture "
+            "doit encore, avoirs déduits : 30,00\u00a0€."));
+    EXPECT_TRUE(newer->payments().isEmpty());
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet-application-refused.png")));
+
+    sheet.amountField()->selectAll();
+    QTest::keyClicks(sheet.amountField(), QStringLiteral("30"));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    ASSERT_EQ(newer->payments().size(), 1);
+    EXPECT_EQ(newer->payments().first()->amountCents(), 3000);
+    EXPECT_EQ(method(*newer->payments().first()), PaymentMethod::offset);
+    EXPECT_EQ(tavolin::status(*newer), DocumentStatus::partiallyPaid);
+    EXPECT_EQ(tavolin::status(*overpaid), DocumentStatus::paid);
+    EXPECT_EQ(overpaid->payments().size(), 2);
+}

@@ -11,6 +11,7 @@
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
+#include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
@@ -239,6 +240,10 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
         cards->addWidget(made.card);
         m_sections.append(made);
     }
+    // A search that finds no account says so, over the words typed.
+    m_noResult = new NoResultView(QStringLiteral("list.number"), Palette::teal());
+    m_noResult->hide();
+    cards->addWidget(m_noResult);
     cards->addStretch(1);
     m_scroller->setWidget(content);
     column->addWidget(m_scroller, 1);
@@ -366,6 +371,8 @@ void AccountPlanView::filter()
         section.card->setVisible(shownCount > 0);
         if (shownCount > 0) m_shownSections.append(section.id);
     }
+    m_noResult->setSearch(m_query);
+    m_noResult->setVisible(m_shownSections.isEmpty());
     refreshHeader();
     // The cards shown now are laid out on the next turn: their rows are made then if in sight.
     QMetaObject::invokeMethod(this, &AccountPlanView::makeRowsInSight, Qt::QueuedConnection);

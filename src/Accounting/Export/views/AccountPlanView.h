@@ -18,6 +18,7 @@ namespace tavolin {
 
 class CircleIconButton;
 class Company;
+class NoResultView;
 class StatusPill;
 class StoreContext;
 
@@ -107,6 +108,7 @@ private:
     QLineEdit* m_search = nullptr;
     CircleIconButton* m_reset = nullptr;
     QScrollArea* m_scroller = nullptr;
+    NoResultView* m_noResult = nullptr;
     QList<Card> m_sections;
     QList<AccountRow*> m_rows; // shown under the search, in order
     QStringList m_shownSections;
