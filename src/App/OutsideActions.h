@@ -50,7 +50,7 @@ private:
     LockGate& m_gate;
     std::function<bool()> m_windowBusy;
     QList<Waiting> m_waiting;
-    QTimer m_lookAgain;
+    QTimer m_lookAgain{this}; // a child, so that what watches the actions sees them look again
     bool m_closed = false;
 };
 

@@ -36,6 +36,9 @@ SearchIndexKeeper::SearchIndexKeeper(ShellStore& store, SearchIndexBackend& inde
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseAfterSaveMs);
     connect(&m_pause, &QTimer::timeout, this, &SearchIndexKeeper::refresh);
+    m_lookAgain.setSingleShot(true);
+    m_lookAgain.setInterval(lookAgainMs);
+    connect(&m_lookAgain, &QTimer::timeout, this, &SearchIndexKeeper::refreshIfChanged);
     connect(&m_watcher, &QFutureWatcher<std::shared_ptr<Published>>::finished, this,
         &SearchIndexKeeper::passEnded);
     if (StoreContext* context = store.storeContext()) {
@@ -59,7 +62,7 @@ SearchIndexKeeper::~SearchIndexKeeper()
 
 bool SearchIndexKeeper::isBusy() const
 {
-    return passPending() || m_pause.isActive() || m_again;
+    return passPending() || m_pause.isActive() || m_again || m_lookAgain.isActive();
 }
 
 bool SearchIndexKeeper::passPending() const
@@ -71,6 +74,7 @@ bool SearchIndexKeeper::passPending() const
 void SearchIndexKeeper::refresh()
 {
     m_pause.stop();
+    m_lookAgain.stop();
     if (m_watcher.isRunning()) {
         m_again = true;
         return;
@@ -84,19 +88,31 @@ void SearchIndexKeeper::refreshIfChanged()
         refresh();
         return;
     }
+    const StoreContext* context = m_store.storeContext();
+    const quint64 restarts = context ? LogFlush::restartsBegunAndEnded(context->path()) : 0;
     const Basis now = basis();
     // The program's own starts of the store's log since a basis was noted change the file's stamp alone.
-    if (const StoreContext* context = m_store.storeContext()) {
+    if (context) {
         for (Basis* noted : {&m_passBasis, m_readBasis ? &*m_readBasis : nullptr}) {
             if (noted && noted->storeFile && !noted->storeFile->isEmpty())
                 noted->storeFile = LogFlush::stampPastOwnRestarts(context->path(), *noted->storeFile);
         }
     }
     // A pass under way that reads the store as it is now needs no other.
-    if (passPending()) {
-        if (!m_again && now.storeFile && now == m_passBasis) return;
-    } else if (now.storeFile && m_readBasis == now) {
-        return;
+    const Basis* noted
+        = passPending() ? (m_again ? nullptr : &m_passBasis) : (m_readBasis ? &*m_readBasis : nullptr);
+    if (noted && now.storeFile && now == *noted) return;
+    // One of those starts under way while the stamp was read may have changed it before it was noted: the
+    // stamp then tells nothing yet, and is looked at again once it is over.
+    const bool stampUnsure
+        = context && (restarts % 2 == 1 || LogFlush::restartsBegunAndEnded(context->path()) != restarts);
+    if (noted && now.storeFile && stampUnsure) {
+        Basis butTheFile = now;
+        butTheFile.storeFile = noted->storeFile;
+        if (butTheFile == *noted) {
+            m_lookAgain.start();
+            return;
+        }
     }
     refresh();
 }

@@ -26,6 +26,9 @@ class SearchIndexKeeper final : public QObject {
 public:
     // A save is followed by others while the user works: the index waits for a pause.
     static constexpr int pauseAfterSaveMs = 400;
+    // A return that read the store file's stamp while the program's own restart of its log was under way
+    // looks again this much later, once the restart is over.
+    static constexpr int lookAgainMs = 50;
 
     SearchIndexKeeper(ShellStore& store, SearchIndexBackend& index, const UserDefaults& defaults,
         std::function<bool()> lockEnabled, QObject* parent = nullptr);
@@ -106,6 +109,7 @@ private:
     QFutureWatcher<std::shared_ptr<Published>> m_watcher;
     std::shared_ptr<Withdrawal> m_withdrawal; // of the last pass started
     QTimer m_pause;
+    QTimer m_lookAgain;
     bool m_again = false;
     bool m_replaceAll = false; // the next pass replaces the domain (another language, a cleared index)
     Basis m_passBasis; // of the pass under way

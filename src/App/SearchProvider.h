@@ -82,7 +82,7 @@ private:
     void touch();
 
     Sources m_sources;
-    QTimer m_idle;
+    QTimer m_idle{this}; // a child, so that what watches the provider sees its quiet time
 };
 
 // Where the provider reads and hands over outside tests: the index file (read again when it changed)

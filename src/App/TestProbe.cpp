@@ -1,6 +1,14 @@
 #include "App/TestProbe.h"
 
+#include "App/LockGate.h"
+#include "App/OutsideActions.h"
+#include "App/SingleInstance.h"
+#include "App/TavolinApp.h"
+#include "Foundation/WorkerPool.h"
+#include "Intro/views/IntroView.h"
 #include "UI/FormControls.h"
+#include "UI/Palette.h"
+#include "UI/TurnByTurn.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -143,6 +151,8 @@ struct Target {
         if (!placeholder.isEmpty()) result.insert(QStringLiteral("placeholder"), placeholder);
         if (kind != u"item" && kind != u"action" && !widget->accessibleDescription().isEmpty())
             result.insert(QStringLiteral("description"), widget->accessibleDescription());
+        if (const auto* intro = qobject_cast<const IntroView*>(widget); intro && kind != u"item")
+            result.insert(QStringLiteral("stepComingIn"), intro->stepComingIn());
         result.insert(QStringLiteral("enabled"), enabled && widget->isEnabled());
         if (checked) result.insert(QStringLiteral("checked"), *checked);
         // What shows selected in a line, or in a spin box's or date field's line.
@@ -305,6 +315,39 @@ QJsonArray dump(const QWidget* window)
     return shown;
 }
 
+// What the walk waits for besides the widgets: the keys and wheel notches the windows took in, and the
+// actions handed over by later launches.
+struct Taken final : QObject {
+    int keys = 0; // keys let go
+    int wheels = 0;
+    int actions = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Counted once, at the window, before the widgets (and their parents) see them.
+        if (watched->isWindowType()) {
+            if (event->type() == QEvent::KeyRelease) ++keys;
+            if (event->type() == QEvent::Wheel) ++wheels;
+        }
+        return false;
+    }
+};
+
+// Whether the program is at rest, as it stands after what was queued when asked has run: no worker
+// busy, no screen making its pieces; with what the walk counts.
+QJsonObject rest(const Taken& taken, const TavolinApp& app)
+{
+    const QList<QWidget*> windows = windowsInOrder();
+    return QJsonObject{
+        {QStringLiteral("atRest"), workerPool()->activeThreadCount() == 0 && !TurnByTurn::anyWaiting()},
+        {QStringLiteral("dark"), isDarkAppearance(windows.value(0))},
+        {QStringLiteral("keys"), taken.keys},
+        {QStringLiteral("wheels"), taken.wheels},
+        {QStringLiteral("actionsReceived"), taken.actions},
+        {QStringLiteral("actionsWaiting"),
+            int(app.gate().waitingCount() + app.outsideActions().waitingCount())},
+    };
+}
+
 QJsonObject answer(const QJsonObject& question)
 {
     const QString ask = question.value(QStringLiteral("ask")).toString();
@@ -345,10 +388,15 @@ QJsonObject answer(const QJsonObject& question)
 
 } // namespace
 
-void startIfAsked()
+void startIfAsked(const TavolinApp& app, const SingleInstance* instance)
 {
     const QString path = qEnvironmentVariable("TAVOLIN_TEST_PROBE");
     if (path.isEmpty()) return;
+    auto* taken = new Taken;
+    taken->setParent(qApp);
+    qApp->installEventFilter(taken);
+    if (instance)
+        QObject::connect(instance, &SingleInstance::commandReceived, taken, [taken] { ++taken->actions; });
     auto* server = new QLocalServer(qApp);
     QLocalServer::removeServer(path);
     if (!server->listen(path)) {
@@ -356,15 +404,28 @@ void startIfAsked()
         return;
     }
     // One question per connection, one line of JSON each way.
-    QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, taken, &app] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, taken, &app] {
                 if (!socket->canReadLine()) return;
                 const QJsonObject question = QJsonDocument::fromJson(socket->readLine()).object();
-                socket->write(QJsonDocument(answer(question)).toJson(QJsonDocument::Compact) + '\n');
-                socket->flush();
-                socket->disconnectFromServer();
+                const auto reply = [socket](const QJsonObject& said) {
+                    socket->write(QJsonDocument(said).toJson(QJsonDocument::Compact) + '\n');
+                    socket->flush();
+                    socket->disconnectFromServer();
+                };
+                if (question.value(QStringLiteral("ask")).toString() != u"rest")
+                    return reply(answer(question));
+                // Two turns later: what was queued when the question came (a paint, a screen's next
+                // piece, a key's effect) has run by then.
+                QMetaObject::invokeMethod(
+                    socket,
+                    [socket, taken, &app, reply] {
+                        QMetaObject::invokeMethod(
+                            socket, [taken, &app, reply] { reply(rest(*taken, app)); }, Qt::QueuedConnection);
+                    },
+                    Qt::QueuedConnection);
             });
         }
     });

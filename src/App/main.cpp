@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     services.desktopLanguages = QLocale::system().uiLanguages();
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard(), std::move(services));
 #ifdef TAVOLIN_TEST_HOOKS
-    tavolin::TestProbe::startIfAsked();
+    tavolin::TestProbe::startIfAsked(tavolinApp, instance.get());
 #endif
     // The desktop's logout and Ctrl+C end the program as its Quit command does, asking nothing: the
     // desktop waits a few seconds only.

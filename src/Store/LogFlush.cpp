@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QScopeGuard>
 #include <chrono>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -23,10 +25,12 @@ struct Restart {
     QByteArray after;
 };
 // The latest restarts of each store file, oldest first, by whichever of the program's connections made
-// them: the threads note them, the window's thread reads them.
+// them: the threads note them, the window's thread reads them. With how many began and ended, odd while
+// one is under way.
 struct Restarts {
     QMutex lock;
     QHash<QString, QList<Restart>> byPath;
+    QHash<QString, quint64> begunAndEnded;
 };
 Restarts& restarts()
 {
@@ -91,11 +95,28 @@ void LogFlush::beginLogOffThread()
 // The write changes the log's stamp as another program's would: it is noted with the stamps before and
 // after, so that a reader of stamps knows it for the program's own. The write lock keeps others from
 // writing between the stamp before and the commit; the data version tells whether one wrote between the
-// commit and the stamp after, which then is not the restart's alone.
+// commit and the stamp after, which then is not the restart's alone. From the write to the noting the
+// stamp has changed and the restart is not noted yet: it is counted under way meanwhile, so that a reader
+// of the stamp then knows its reading may hold it.
 void LogFlush::startLogAgain(sqlite3* database)
 {
     sqlite3_busy_timeout(database, 0);
     if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    const auto count = [path = m_path] {
+        const QMutexLocker locker(&restarts().lock);
+        ++restarts().begunAndEnded[path];
+    };
+    count();
+    std::optional<Restart> noted;
+    const auto ended = qScopeGuard([&] {
+        if (noted) {
+            const QMutexLocker locker(&restarts().lock);
+            QList<Restart>& made = restarts().byPath[m_path];
+            if (made.size() == restartsKept) made.removeFirst();
+            made.append(std::move(*noted));
+        }
+        count();
+    });
     const auto seen = StoreConnection::singleInteger(database, "PRAGMA data_version");
     Restart restart{fileStamp(m_path), {}};
     const auto version = StoreConnection::singleInteger(database, "PRAGMA user_version");
@@ -107,10 +128,7 @@ void LogFlush::startLogAgain(sqlite3* database)
     }
     restart.after = fileStamp(m_path);
     if (!seen || StoreConnection::singleInteger(database, "PRAGMA data_version") != seen) return;
-    const QMutexLocker locker(&restarts().lock);
-    QList<Restart>& made = restarts().byPath[m_path];
-    if (made.size() == restartsKept) made.removeFirst();
-    made.append(std::move(restart));
+    noted = std::move(restart);
 }
 
 QByteArray LogFlush::fileStamp(const QString& path)
@@ -133,6 +151,12 @@ QByteArray LogFlush::fileStamp(const QString& path)
         stamp += ';';
     }
     return stamp;
+}
+
+quint64 LogFlush::restartsBegunAndEnded(const QString& path)
+{
+    const QMutexLocker locker(&restarts().lock);
+    return restarts().begunAndEnded.value(path);
 }
 
 QByteArray LogFlush::stampPastOwnRestarts(const QString& path, QByteArray stamp)

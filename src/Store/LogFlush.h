@@ -48,6 +48,10 @@ public:
     // the file had it, which change the stamp and nothing the file holds; as it is when another program
     // wrote meanwhile.
     static QByteArray stampPastOwnRestarts(const QString& path, QByteArray stamp);
+    // How many of those restarts of the file at `path` began and ended: odd while one is under way, whose
+    // change of the stamp may not be noted yet. A stamp read while this stood still and even holds none
+    // half done.
+    static quint64 restartsBegunAndEnded(const QString& path);
 
 private:
     void flushInBackground();

@@ -196,6 +196,14 @@ bool TurnByTurn::waiting() const
     return !m_line->pieces.isEmpty();
 }
 
+bool TurnByTurn::anyWaiting()
+{
+    for (const Entry& entry : entries())
+        if (const std::shared_ptr<Line> line = entry.line.lock(); line && !line->pieces.isEmpty())
+            return true;
+    return false;
+}
+
 void TurnByTurn::drop()
 {
     // Their entries stay in the line until their turn, and then pass it on.

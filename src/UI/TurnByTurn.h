@@ -29,6 +29,8 @@ public:
     void drop();
     // The pieces waiting run now, in order, with those they plan meanwhile (what they make is needed now).
     void runAll();
+    // Whether a piece of any screen waits: once none does, every screen has made what it was making.
+    static bool anyWaiting();
 
     struct Line;
 

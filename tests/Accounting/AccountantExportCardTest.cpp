@@ -14,11 +14,11 @@
 #include "UI/PremiumAlert.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -41,17 +41,12 @@ public:
     }
 };
 
-// Runs the event loop until the condition holds, for at most five seconds, and at least once: rebuilt
-// widgets show, and retired ones go, only through it.
+// Runs the event loop until the condition holds, for at most ten seconds. A condition on what the card
+// shows, not on its readiness alone: a rebuilt card's widgets show, and the retired ones go, only in
+// later turns, and a readiness may hold from before.
 bool settle(const std::function<bool()>& done)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (!done() && clock.elapsed() < 5000);
-    return done();
+    return QTest::qWaitFor(done, 10000);
 }
 
 QStringList shownTexts(const QWidget& card)
@@ -60,6 +55,13 @@ QStringList shownTexts(const QWidget& card)
     for (const QLabel* label : card.findChildren<QLabel*>())
         if (label->isVisibleTo(&card) && !label->text().isEmpty()) texts << label->text();
     return texts;
+}
+
+bool showsTextStartingWith(const QWidget& card, const QString& start)
+{
+    const QStringList texts = shownTexts(card);
+    return std::any_of(
+        texts.cbegin(), texts.cend(), [&](const QString& text) { return text.startsWith(start); });
 }
 
 class AccountantExportCardTest : public ::testing::Test {
@@ -157,7 +159,10 @@ TEST_F(AccountantExportCardTest, LastYearSavesItsFECAndMailsItsPackage)
     AccountantExportCard card(*company, *context);
     card.resize(760, card.sizeHint().height());
     card.show();
-    ASSERT_TRUE(settle([&] { return card.readiness().has_value(); }));
+    ASSERT_TRUE(settle([&] {
+        return showsTextStartingWith(card, QStringLiteral("Exercice pas encore clos"));
+    })) << qPrintable(shownTexts(card).join(u'\n'));
+    ASSERT_TRUE(card.readiness());
     ASSERT_TRUE(card.year());
     EXPECT_EQ(Calendar::current().day(card.year()->end), QDate(lastYear, 12, 31));
     EXPECT_TRUE(card.readiness()->blocking.isEmpty()) << qPrintable(card.readiness()->blocking.join(u'\n'));
@@ -165,11 +170,9 @@ TEST_F(AccountantExportCardTest, LastYearSavesItsFECAndMailsItsPackage)
     EXPECT_TRUE(card.readiness()->warnings.last().startsWith(u"Exercice pas encore clos"));
     const QStringList texts = shownTexts(card);
     EXPECT_TRUE(texts.contains(card.readiness()->warnings.last()));
-    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
-        [](const QString& text) { return text.startsWith(u"Le fichier des écritures comptables (FEC)"); }));
+    EXPECT_TRUE(showsTextStartingWith(card, QStringLiteral("Le fichier des écritures comptables (FEC)")));
     // An ended year has no current-year note.
-    EXPECT_FALSE(std::any_of(texts.cbegin(), texts.cend(),
-        [](const QString& text) { return text.startsWith(u"Exercice en cours"); }));
+    EXPECT_FALSE(showsTextStartingWith(card, QStringLiteral("Exercice en cours")));
     ASSERT_TRUE(button(card, "fecButton"));
     EXPECT_FALSE(button(card, "fecButton")->toolTip().isEmpty());
     card.grab().save(galleryPath(QStringLiteral("accountant-export-card.png")));
@@ -197,15 +200,16 @@ TEST_F(AccountantExportCardTest, LastYearSavesItsFECAndMailsItsPackage)
     EXPECT_EQ(card.failure(), std::nullopt);
     EXPECT_EQ(card.notice(), std::nullopt);
 
-    // The current year: its note says when the final file is made.
+    // The current year: its note says when the final file is made. The readiness of the year before
+    // holds until the card has taken the new one: the wait is for the note.
     card.selectYear(card.years().first().end);
-    // Once its checks have come and the card shows them.
-    EXPECT_TRUE(settle([&] { return card.readiness().has_value() && !shownTexts(card).isEmpty(); }));
-    const QStringList current = shownTexts(card);
-    EXPECT_TRUE(std::any_of(current.cbegin(), current.cend(), [&](const QString& text) {
-        return text.startsWith(u"Exercice en cours")
-            && text.contains(QStringLiteral("31/12/%1").arg(lastYear + 1));
-    })) << qPrintable(current.join(u'\n'));
+    const QString note = QStringLiteral("Exercice en cours");
+    EXPECT_TRUE(settle([&] {
+        const QStringList texts = shownTexts(card);
+        return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
+            return text.startsWith(note) && text.contains(QStringLiteral("31/12/%1").arg(lastYear + 1));
+        });
+    })) << qPrintable(shownTexts(card).join(u'\n'));
 }
 
 TEST_F(AccountantExportCardTest, BlockingMessagesRefuseTheFECButNotThePiecesOfAPeriod)
@@ -213,7 +217,10 @@ TEST_F(AccountantExportCardTest, BlockingMessagesRefuseTheFECButNotThePiecesOfAP
     company->setSiren(QStringLiteral("123"));
     AccountantExportCard card(*company, *context);
     card.show();
-    ASSERT_TRUE(settle([&] { return card.readiness().has_value(); }));
+    ASSERT_TRUE(settle([&] {
+        return showsTextStartingWith(card, QStringLiteral("SIREN absent ou invalide"));
+    })) << qPrintable(shownTexts(card).join(u'\n'));
+    ASSERT_TRUE(card.readiness());
     ASSERT_EQ(card.readiness()->blocking.size(), 1);
     EXPECT_TRUE(card.readiness()->blocking.first().startsWith(u"SIREN absent ou invalide"));
     EXPECT_TRUE(shownTexts(card).contains(card.readiness()->blocking.first()));
@@ -236,7 +243,12 @@ TEST_F(AccountantExportCardTest, BlockingMessagesRefuseTheFECButNotThePiecesOfAP
     for (auto* alert : card.findChildren<PremiumAlertModifier*>())
         alert->setPresented(false);
     card.setScope(PackageScope::quarter);
-    settle([] { return true; });
+    // The quarter's card shows once its explanation does, the year's widgets retired.
+    ASSERT_TRUE(settle([&] {
+        return showsTextStartingWith(card, QStringLiteral("Les pièces de la période"))
+            && !showsTextStartingWith(card, QStringLiteral("Le fichier des écritures comptables (FEC)"));
+    })) << qPrintable(shownTexts(card).join(u'\n'));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(card.period());
     EXPECT_EQ(card.period()->scope, PackageScope::quarter);
     EXPECT_EQ(Calendar::current().day(card.period()->span.start), QDate(lastYear, 10, 1));

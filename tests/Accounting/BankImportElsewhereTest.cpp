@@ -7,10 +7,9 @@
 #include "Model/BankTransaction.h"
 #include "TestSupport.h"
 
-#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -275,9 +274,8 @@ TEST_F(BankImportElsewhereTest, ChangesMadeWhileTheWorkerImportsAreKept)
     QFuture<BankStatementImport::WrittenImport> worker = QtConcurrent::run(
         [&] { return BankStatementImport::saveElsewhere(prepared, account, path, cancelled); });
     // The window's save ends only once the worker waits for it.
-    for (QDeadlineTimer deadline(20000); waits.count() == 0 && !deadline.hasExpired();)
-        QThread::msleep(1);
-    ASSERT_GT(waits.count(), 0) << "the worker never waited for the window's save";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waits.count() > 0; }, 20000))
+        << "the worker never waited for the window's save";
     ASSERT_EQ(sqlite3_exec(window, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(window);
     BankStatementImport::WrittenImport written = worker.takeResult();

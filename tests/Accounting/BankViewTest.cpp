@@ -30,8 +30,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <atomic>
 #include <memory>
 
 using namespace tavolin;
@@ -624,12 +622,7 @@ TEST_F(BankScreenOnAStoreFile, TheRowsArePaintedAgainWithTheirSuggestionsOnceThe
     PaintCount paintsSinceRead(view->list()->viewport());
     QObject::connect(&suggestions, &BankSuggestions::changed, view, [&] { paintsSinceRead.count = 0; });
     // The workers are kept busy while the screen shows its rows: the suggestions are still coming.
-    const auto busy = std::make_shared<std::atomic_bool>(true);
-    for (int thread = 0; thread < workerPool()->maxThreadCount(); ++thread)
-        startOnWorker([busy] {
-            for (int waited = 0; *busy && waited < 5000; ++waited)
-                QThread::msleep(1);
-        });
+    auto held = std::make_unique<tavolin::testing::HeldWorkers>();
     ShellLikeWindow shell{QSize(1100, 760)};
     shell.place(view);
     QApplication::processEvents();
@@ -645,7 +638,7 @@ TEST_F(BankScreenOnAStoreFile, TheRowsArePaintedAgainWithTheirSuggestionsOnceThe
     EXPECT_TRUE(orange().suggestionTitle.isEmpty());
     EXPECT_TRUE(orange().status.isEmpty());
     shell.window.grab().save(galleryPath(QStringLiteral("bank-suggestions-coming.png")));
-    *busy = false;
+    held.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return paintsSinceRead.count > 0 && !suggestions.reading(); }, 10000));
     EXPECT_EQ(orange().suggestionTitle, QStringLiteral("Payer"));
     EXPECT_EQ(orange().status, QStringLiteral("Correspond à la dépense « Orange SA »"));

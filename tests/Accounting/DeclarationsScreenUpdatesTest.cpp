@@ -9,6 +9,7 @@
 #include "DeclarationsFixture.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/AppLanguage.h"
+#include "Settling.h"
 #include "TestSupport.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -186,10 +188,14 @@ TEST_F(DeclarationsScreen, AnExportAskedWhileNewerFiguresAreReadHoldsThem)
             if (auto* sheet = qobject_cast<PDFExportSheet*>(top); sheet && sheet->isVisible()) return sheet;
         return static_cast<PDFExportSheet*>(nullptr);
     };
-    recordPayment();
-    view->exportDeclarationsPDF();
-    QApplication::processEvents();
-    EXPECT_EQ(openSheet(), nullptr) << "no PDF of the declarations before the payment";
+    {
+        // The newer figures are read on a worker, held here until the export has been asked for.
+        tavolin::testing::HeldWorkers held;
+        recordPayment();
+        view->exportDeclarationsPDF();
+        QApplication::processEvents();
+        EXPECT_EQ(openSheet(), nullptr) << "no PDF of the declarations before the payment";
+    }
     ASSERT_TRUE(QTest::qWaitFor([&openSheet] { return openSheet() != nullptr; }, 10000));
     EXPECT_TRUE(view->showsFigures());
     EXPECT_EQ(turnoverOf(view->results()), turnoverOf(fromEntities(file).results.value()));
@@ -219,11 +225,15 @@ TEST_F(DeclarationsScreen, TheCardsBelowTheFirstScreenfulComeWithoutMovingWhatIs
         ASSERT_TRUE(view.cardsWaiting()) << "a store whose cards run past the first screenful";
         const qsizetype madeAtOnce = view.content()->findChildren<DeclarationCard*>().size();
         EXPECT_GT(madeAtOnce, 0);
+        // The screen after every turn of the event loop, until no card waits. A turn ends once there was
+        // something to do (the next card's piece falls due); the tick only keeps a screen that planned
+        // nothing from holding the test for ever.
         QList<QImage> steps;
-        for (int turn = 0; turn < 200 && view.cardsWaiting(); ++turn) {
-            QApplication::processEvents();
+        QTimer tick;
+        tick.start(100);
+        for (int turn = 0; turn < 400 && view.cardsWaiting(); ++turn) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             steps << view.grab().toImage();
-            QTest::qSleep(2);
         }
         ASSERT_FALSE(view.cardsWaiting());
         for (int turn = 0; turn < 3; ++turn)

@@ -296,7 +296,9 @@ TEST(NextDeadlinesView, TheDateBadgeGivesTheYearInFull)
             for (QLabel* label : row.findChildren<QLabel*>())
                 if (label->text().contains(u"2026")) shown = label;
             ASSERT_NE(shown, nullptr) << c.language.rawValue().toStdString() << " " << month;
-            if (month == 12) EXPECT_EQ(shown->text(), QString::fromUtf8(c.december));
+            if (month == 12) {
+                EXPECT_EQ(shown->text(), QString::fromUtf8(c.december));
+            }
             EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width())
                 << shown->text().toStdString();
         }

@@ -131,8 +131,7 @@ QStringList labels(const QList<OnlineSale>& sales)
 // A store just opened lists its receipts once a worker has read them from the file.
 void waitForTheList(const SalesImportView& view)
 {
-    for (int turn = 0; turn < 400 && view.readingList(); ++turn)
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.readingList(); }, 10000));
     QApplication::processEvents();
 }
 } // namespace

@@ -89,12 +89,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return isDarkAppearance(&window()) == dark; }, 5000));
         settle();
     }
-    static void settle()
-    {
-        for (int pass = 0; pass < 3; ++pass)
-            QApplication::processEvents();
-        spin(30);
-    }
+    static void settle() { EXPECT_TRUE(screensSettle()); }
 
     // The texts of `shown` that do not read, its picture left in the gallery as `name`.
     static QStringList unreadable(QWidget& shown, const QString& name)

@@ -122,11 +122,10 @@ TEST_F(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewIn
     EXPECT_EQ(kind(shown), DocumentKind::invoice);
     EXPECT_EQ(shown.id(), app.navigation()->selectedDocumentID());
     EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
-    QTest::qWait(300);
     EXPECT_TRUE(tavolin::testing::workersSettle([&] {
         const IssuedContent* issued
             = invoices->detailView() ? invoices->detailView()->issuedContent() : nullptr;
-        return issued && issued->isPreviewLoading();
+        return TurnByTurn::anyWaiting() || (issued && issued->isPreviewLoading());
     }));
     app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-invoice-from-quote.png")));
 }

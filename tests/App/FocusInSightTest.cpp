@@ -125,8 +125,7 @@ TEST(FocusInSight, EverySectionsFocusStaysInSightInTheSmallestWindow)
     for (const AppSection section : allCases<AppSection>()) {
         SCOPED_TRACE(rawValue(section).toStdString());
         program.app->navigation()->setSection(section);
-        ASSERT_TRUE(workersSettle());
-        spin(50);
+        ASSERT_TRUE(screensSettle());
         EXPECT_EQ(outOfSight(&window), QStringList());
     }
 }

@@ -51,7 +51,7 @@
 #include <memory>
 
 using namespace tavolin;
-using tavolin::testing::spin;
+using tavolin::testing::screensSettle;
 using tavolin::testing::waitUntil;
 
 namespace {
@@ -328,7 +328,7 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
     const auto waiting
         = [&] { return program.app().gate().waitingCount() + program.app().outsideActions().waitingCount(); };
     EXPECT_TRUE(waitUntil([&] { return waiting() == verbs.size(); }));
-    spin(100);
+    EXPECT_TRUE(screensSettle());
 
     EXPECT_EQ(modals.opened, QStringList());
     EXPECT_EQ(shownWindows(), windowsBefore);
@@ -446,7 +446,7 @@ TEST(LockedApp, TheUpkeepAndTheRemindersWaitForTheUnlock)
     // A return to the window and another device's change, while locked.
     app.maintenance()->refreshOnActivation(true);
     app.maintenance()->handleRemoteStoreChange();
-    spin(50);
+    EXPECT_TRUE(screensSettle());
     EXPECT_EQ(log, QStringList{QStringLiteral("hold")});
 
     QByteArray right("secret");
@@ -491,7 +491,7 @@ struct ClientsScreen : LockedProgram {
         : LockedProgram(std::move(authenticator))
     {
         app().navigation()->setSection(AppSection::clients);
-        spin(50);
+        EXPECT_TRUE(screensSettle());
         window().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
         app().lock().installObservers();
@@ -558,9 +558,12 @@ void lockAndUnlockInFront(const ClientsScreen& screen, const Trigger& trigger, Q
 
     screen.engage(trigger);
     ASSERT_TRUE(screen.lock().isLocked());
-    spin(20);
-    auto* overlay = front.findChild<LockOverlay*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(overlay, nullptr);
+    LockOverlay* overlay = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        overlay = front.findChild<LockOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+        return overlay && overlay->isVisible();
+    }));
+    EXPECT_TRUE(screensSettle());
     EXPECT_EQ(shownPasswordFields(), QList<QLineEdit*>{overlay->passwordField()});
     EXPECT_TRUE(overlay->passwordField()->isEnabled());
     EXPECT_TRUE(showsWhole(front, *overlay->passwordField()));

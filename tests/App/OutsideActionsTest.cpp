@@ -23,10 +23,19 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
-using tavolin::testing::spin;
 using tavolin::testing::waitUntil;
 
 namespace {
+
+// Waits for what waits to look at the window twice more: each time, what was open over the window kept
+// it waiting. While the lock is on, nothing looks: the unlock wakes what waits.
+bool lookedTwice(const OutsideActions& actions)
+{
+    auto* lookAgain = actions.findChild<QTimer*>();
+    if (!lookAgain) return false;
+    QSignalSpy looks(lookAgain, &QTimer::timeout);
+    return waitUntil([&] { return looks.size() >= 2; });
+}
 
 // The tests run the event loop by hand, below any loop of the application's.
 constexpr int testLoopLevel = 0;
@@ -102,7 +111,7 @@ TEST(OutsideActions, AnActionWaitsForWhatIsOpenOverTheWindowAndRunsOnceItCloses)
                 return [&w, sheet] {
                     QByteArray password("secret");
                     w.lock.unlock(password);
-                    spin(300);
+                    EXPECT_TRUE(lookedTwice(w.actions));
                     sheet->reject();
                 };
             }},
@@ -114,11 +123,14 @@ TEST(OutsideActions, AnActionWaitsForWhatIsOpenOverTheWindowAndRunsOnceItCloses)
         ASSERT_EQ(ran, 1);
         const std::function<void()> close = c.open(w);
         EXPECT_FALSE(w.actions.run([&] { ++ran; })) << c.what;
-        spin(300);
+        if (w.lock.isLocked())
+            QApplication::processEvents();
+        else
+            EXPECT_TRUE(lookedTwice(w.actions)) << c.what;
         EXPECT_EQ(ran, 1) << "the action ran over " << c.what;
         EXPECT_EQ(w.actions.waitingCount(), 1) << c.what;
         close();
-        EXPECT_TRUE(waitUntil([&] { return ran == 2; }, 3000)) << "the action did not run after " << c.what;
+        EXPECT_TRUE(waitUntil([&] { return ran == 2; })) << "the action did not run after " << c.what;
         EXPECT_EQ(w.actions.waitingCount(), 0) << c.what;
     }
 }
@@ -142,17 +154,17 @@ TEST(OutsideActions, WhatWaitedRunsInItsOrderEachWaitingForTheSheetTheOneBeforeO
     // The same request asked again while it waits is that one request.
     for (int click = 0; click < 3; ++click)
         w.actions.run([&] { ran << QStringLiteral("facture"); }, "--new-invoice");
-    spin(200);
+    EXPECT_TRUE(lookedTwice(w.actions));
     EXPECT_EQ(ran, QStringList());
     EXPECT_EQ(w.actions.waitingCount(), 3);
 
     first->reject();
-    ASSERT_TRUE(waitUntil([&] { return !ran.isEmpty(); }, 3000));
-    spin(300);
+    ASSERT_TRUE(waitUntil([&] { return !ran.isEmpty(); }));
+    EXPECT_TRUE(lookedTwice(w.actions));
     EXPECT_EQ(ran, QStringList{QStringLiteral("nouvelle dépense")}) << "the others ran over its sheet";
     ASSERT_TRUE(opened);
     opened->reject();
-    EXPECT_TRUE(waitUntil([&] { return ran.size() == 3; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return ran.size() == 3; }));
     EXPECT_EQ(ran,
         (QStringList{
             QStringLiteral("nouvelle dépense"), QStringLiteral("trésorerie"), QStringLiteral("facture")}));
@@ -166,7 +178,7 @@ TEST(OutsideActions, WhatWaitedRunsInItsOrderEachWaitingForTheSheetTheOneBeforeO
         w.actions.run([&] { ++flooded; });
     EXPECT_EQ(w.actions.waitingCount(), OutsideActions::maximumWaiting);
     sheet->reject();
-    EXPECT_TRUE(waitUntil([&] { return flooded == OutsideActions::maximumWaiting; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return flooded == OutsideActions::maximumWaiting; }));
 }
 
 // The code that ran a sheet with exec goes on after the sheet's window has closed, until its loop
@@ -179,14 +191,22 @@ TEST(OutsideActions, ASheetsOwnLoopHoldsTheActionUntilItReturns)
     QEventLoop sheetLoop;
     QTimer::singleShot(0, &sheetLoop, [&] {
         w.actions.run([&] { ++ran; });
-        QTimer::singleShot(300, &sheetLoop, [&] {
+        // The sheet's loop returns once the action has looked at the window twice from inside it.
+        auto* lookAgain = w.actions.findChild<QTimer*>();
+        if (!lookAgain) {
+            ADD_FAILURE() << "no look again";
+            return sheetLoop.quit();
+        }
+        auto looks = std::make_shared<int>(0);
+        QObject::connect(lookAgain, &QTimer::timeout, &sheetLoop, [&, looks] {
+            if (++*looks < 2) return;
             ranInside = ran;
             sheetLoop.quit();
         });
     });
     sheetLoop.exec();
     EXPECT_EQ(ranInside, 0);
-    EXPECT_TRUE(waitUntil([&] { return ran == 1; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return ran == 1; }));
 }
 
 // Through the program as a later launch reaches it: the desktop's actions wait for the sheet open over
@@ -206,12 +226,13 @@ TEST(OutsideActions, TheProgramHoldsTheDesktopsActionsForTheSheetButNotTheShopsA
 
     app.perform({ShortcutAction::openForecast, {}});
     app.perform({ShortcutAction::shopCallback, QStringLiteral("tavolin-boutique://connectee?etat=1")});
-    spin(300);
+    EXPECT_TRUE(waitUntil([&] { return answers.count() > 0; }));
+    EXPECT_TRUE(lookedTwice(app.outsideActions()));
     EXPECT_EQ(answers.count(), 1);
     EXPECT_EQ(app.navigation()->section(), AppSection::dashboard);
     EXPECT_EQ(app.outsideActions().waitingCount(), 1);
     EXPECT_TRUE(sheet->isVisible());
 
     sheet->reject();
-    EXPECT_TRUE(waitUntil([&] { return app.navigation()->section() == AppSection::forecast; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return app.navigation()->section() == AppSection::forecast; }));
 }

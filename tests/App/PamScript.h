@@ -61,6 +61,7 @@ inline PamAttempt finger(std::atomic<bool>& touched, int status = PAM_SUCCESS)
         if (!conversation.converse({{PamMessage::Style::textInfo, fingerPrompt}})) return PAM_CONV_ERR;
         while (!touched) {
             if (conversation.cancelled()) return PAM_CONV_ERR;
+            // fixed wait: the finger and the cancel are looked at in turn, as a reader's module does
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return status;

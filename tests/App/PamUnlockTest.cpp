@@ -105,7 +105,9 @@ TEST(PamUnlock, ThePasswordAnswersTheStacksPromptTypedBeforeOrAfterIt)
             ASSERT_TRUE(waitUntil([&] { return screen.shows(fingerPrompt); }));
             screen.type("secret");
             EXPECT_TRUE(screen.overlay->passwordField()->text().isEmpty());
-            QTest::qWait(50);
+            // The stack is still waiting for the finger: what the typing queued is taken, and the lock
+            // stays until the stack asks for the password.
+            QCoreApplication::processEvents();
             EXPECT_TRUE(screen.lock->isLocked());
             fingerTimedOut = true;
         } else {
@@ -149,7 +151,8 @@ TEST(PamUnlock, CancellingStopsWaitingForTheFinger)
     EXPECT_FALSE(screen.overlay->cancelButton()->isVisible());
     EXPECT_FALSE(screen.overlay->stackLine()->isVisible());
     ASSERT_TRUE(waitUntil([&] { return screen.stack->ended.load() == 1; }));
-    QTest::qWait(20);
+    // A cancelled conversation's end reaches no one: nothing follows it but what is queued now.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(screen.lock->isLocked());
     EXPECT_FALSE(screen.lock->lastError());
     EXPECT_EQ(screen.stack->calls.load(), 1);

@@ -117,7 +117,7 @@ TEST_F(PreferencesSection, ANewInterfaceLanguageRebuildsEveryScreenAtOnce)
     EXPECT_EQ(view->languageCard()->documentLanguagePicker()->label(), QStringLiteral("🇫🇷 French"));
     EXPECT_EQ(fixture.defaults.value(QStringLiteral("appLanguage")), QVariant(QStringLiteral("en")));
     fixture.app->window()->resize(1400, 900);
-    spin(200);
+    EXPECT_TRUE(screensSettle());
     fixture.app->window()->grab().save(galleryPath(QStringLiteral("preferences-window-en.png")));
     fixture.app->setLanguage(AppLanguage::french);
 }
@@ -131,7 +131,7 @@ TEST_F(PreferencesSection, TheScrollEndsAtTheLastCard)
     for (const QSize size : {QSize(1440, 920), QSize(1040, 680), QSize(1366, 768)}) {
         SCOPED_TRACE(size.width());
         fixture.app->window()->resize(size);
-        spin(200);
+        EXPECT_TRUE(screensSettle());
         QScrollArea* scroll = view->scrollArea();
         QWidget* content = scroll->widget();
         QWidget* last = nullptr;

@@ -6,11 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -74,13 +74,11 @@ ProgramRun runUntilUpkeepThenSignal(const UserFolders& folders, int signal)
     ProgramRun run;
     if (!program.waitForStarted(10000)) return run;
     QByteArray output;
-    QElapsedTimer clock;
-    clock.start();
-    while (!run.upkeepDone && clock.elapsed() < 60000 && program.state() == QProcess::Running) {
-        program.waitForReadyRead(200);
+    QObject::connect(&program, &QProcess::readyReadStandardError, [&] {
         output += program.readAllStandardError();
         run.upkeepDone = output.contains("start-up upkeep done");
-    }
+    });
+    (void)QTest::qWaitFor([&] { return run.upkeepDone || program.state() != QProcess::Running; }, 60000);
     ::kill(pid_t(program.processId()), signal);
     if (!program.waitForFinished(20000)) {
         program.kill();

@@ -179,9 +179,7 @@ QStringList unreachedByTab(QWidget* window)
 
 void settle()
 {
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-    spin(30);
+    EXPECT_TRUE(screensSettle());
 }
 
 } // namespace

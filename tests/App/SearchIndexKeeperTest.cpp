@@ -11,14 +11,17 @@
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "ShellFakes.h"
+#include "Store/FileRuns.h"
 #include "Store/StoreContext.h"
 
 #include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <thread>
 
 using namespace tavolin;
@@ -110,6 +113,116 @@ bool settle(const SearchIndexKeeper& keeper)
 {
     return tavolin::testing::waitUntil([&] { return !keeper.isBusy(); }, 5000);
 }
+
+// While this lives, every connection opened is the system's file layer, save that the first write to a
+// log off the window's thread, once done, waits until `resume`: the program's own restart of the log is
+// then half done, its change in the log and not yet noted.
+class LogWriteHeld {
+public:
+    LogWriteHeld()
+    {
+        FileRuns::readAheadVfs(); // the program's own layers wrap the system's, not this one
+        system = sqlite3_vfs_find(nullptr);
+        layer = *system;
+        layer.pNext = nullptr;
+        layer.zName = "tavolin-test-log-write-held";
+        layer.szOsFile = int(sizeof(File)) + system->szOsFile;
+        layer.xOpen = open;
+        held = this;
+        sqlite3_vfs_register(&layer, 1);
+    }
+    ~LogWriteHeld()
+    {
+        resume();
+        sqlite3_vfs_register(system, 1);
+        sqlite3_vfs_unregister(&layer);
+        held = nullptr;
+    }
+    // Whether the write came and waits.
+    bool reached() { return m_reached.tryAcquire(1, 10000); }
+    void resume()
+    {
+        if (!std::exchange(m_resumed, true)) m_resume.release();
+    }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+        bool log;
+    };
+    static File* of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out)
+    {
+        File* own = of(file);
+        own->base.pMethods = nullptr;
+        own->log = flags & SQLITE_OPEN_WAL;
+        const int code = system->xOpen(system, name, own->real(), flags, out);
+        if (code == SQLITE_OK && own->real()->pMethods) {
+            methods = *own->real()->pMethods;
+            methods.xClose = [](sqlite3_file* file) {
+                const int code = of(file)->real()->pMethods->xClose(of(file)->real());
+                return code;
+            };
+            methods.xWrite = [](sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+                const int code = of(file)->real()->pMethods->xWrite(of(file)->real(), data, amount, offset);
+                if (of(file)->log && held && QThread::currentThread() != qApp->thread()
+                    && !held->m_writeSeen.exchange(true)) {
+                    held->m_reached.release();
+                    held->m_resume.acquire();
+                }
+                return code;
+            };
+            forward(methods);
+            own->base.pMethods = &methods;
+        }
+        return code;
+    }
+    // Every other call goes to the system's file as it is.
+    static void forward(sqlite3_io_methods& to)
+    {
+        to.xRead = [](sqlite3_file* f, void* d, int n, sqlite3_int64 o) {
+            return real(f)->xRead(of(f)->real(), d, n, o);
+        };
+        to.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return real(f)->xTruncate(of(f)->real(), n); };
+        to.xSync = [](sqlite3_file* f, int flags) { return real(f)->xSync(of(f)->real(), flags); };
+        to.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return real(f)->xFileSize(of(f)->real(), n); };
+        to.xLock = [](sqlite3_file* f, int l) { return real(f)->xLock(of(f)->real(), l); };
+        to.xUnlock = [](sqlite3_file* f, int l) { return real(f)->xUnlock(of(f)->real(), l); };
+        to.xCheckReservedLock
+            = [](sqlite3_file* f, int* r) { return real(f)->xCheckReservedLock(of(f)->real(), r); };
+        to.xFileControl
+            = [](sqlite3_file* f, int op, void* a) { return real(f)->xFileControl(of(f)->real(), op, a); };
+        to.xSectorSize = [](sqlite3_file* f) { return real(f)->xSectorSize(of(f)->real()); };
+        to.xDeviceCharacteristics
+            = [](sqlite3_file* f) { return real(f)->xDeviceCharacteristics(of(f)->real()); };
+        if (to.iVersion < 2) return;
+        to.xShmMap = [](sqlite3_file* f, int i, int n, int w, void volatile** p) {
+            return real(f)->xShmMap(of(f)->real(), i, n, w, p);
+        };
+        to.xShmLock
+            = [](sqlite3_file* f, int o, int n, int l) { return real(f)->xShmLock(of(f)->real(), o, n, l); };
+        to.xShmBarrier = [](sqlite3_file* f) { real(f)->xShmBarrier(of(f)->real()); };
+        to.xShmUnmap = [](sqlite3_file* f, int d) { return real(f)->xShmUnmap(of(f)->real(), d); };
+        if (to.iVersion < 3) return;
+        to.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+            return real(f)->xFetch(of(f)->real(), o, n, p);
+        };
+        to.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return real(f)->xUnfetch(of(f)->real(), o, p);
+        };
+    }
+    static const sqlite3_io_methods* real(sqlite3_file* file) { return of(file)->real()->pMethods; }
+
+    static inline sqlite3_vfs* system = nullptr;
+    static inline sqlite3_vfs layer{};
+    static inline sqlite3_io_methods methods{};
+    static inline LogWriteHeld* held = nullptr;
+    QSemaphore m_reached;
+    QSemaphore m_resume;
+    std::atomic<bool> m_writeSeen = false;
+    bool m_resumed = false;
+};
 
 // A store whose reading for the index waits until it is let through, as the reading of a large store
 // takes its time.
@@ -406,6 +519,43 @@ TEST(SearchIndexKeeper, TheProgramsOwnRestartOfTheLogIsNotTakenForAnotherProgram
     }
 }
 
+// A return while the program's own restart of the log is half done (its write in the log, not yet noted)
+// looks at the file again once it is over, and then reads nothing: the change is the program's own.
+// Another program's write is still seen.
+TEST(SearchIndexKeeper, AReturnDuringTheProgramsOwnRestartOfTheLogReadsNothing)
+{
+    KeptStore kept;
+    auto& [disk, store, context, index, defaults, keeper] = kept;
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    // Another program's writes, which the program's flush then starts the log again after (no save of
+    // its own, whose flush would come a moment later on its own).
+    const auto otherWrites = [&](const char* city) {
+        tavolin::testing::Database other(disk.path());
+        ASSERT_TRUE(other.execute(QStringLiteral("UPDATE Client SET city = '%1'").arg(QLatin1String(city))));
+        keeper.refreshIfChanged();
+        EXPECT_TRUE(keeper.isBusy()) << "another program wrote to the store";
+        ASSERT_TRUE(settle(keeper));
+    };
+    otherWrites("Villeurbanne");
+    QSignalSpy passes(&keeper, &SearchIndexKeeper::refreshed);
+    {
+        LogWriteHeld held;
+        context.flushOffThread();
+        ASSERT_TRUE(held.reached()) << "the log was not started again";
+        keeper.refreshIfChanged();
+        QCoreApplication::processEvents();
+        held.resume();
+        context.waitForFlushOffThread();
+    }
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(passes.count(), 0) << "the program's restart half done was taken for another's write";
+    keeper.refreshIfChanged();
+    EXPECT_FALSE(keeper.isBusy()) << "the program's own restart was taken for another's write";
+    otherWrites("Bron");
+    EXPECT_EQ(passes.count(), 1);
+}
+
 // The lock turned on leaves nothing of the index on disk by the time the window has it again, with no
 // work left to a worker: a program stopped right after finds, at its next start, the index empty
 // while the lock stays on, and filled again once it is off.
@@ -472,14 +622,12 @@ TEST(SearchIndexKeeper, TheLockTurnedOnDuringAPassEmptiesTheIndexWithoutWaitingA
     store.reading.acquire();
     locked = true;
     // Lets the reading through should the window wait for it after all.
-    std::atomic<bool> cleared = false;
+    QSemaphore cleared;
     std::thread release([&] {
-        for (int turn = 0; turn < 200 && !cleared; ++turn)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        if (!cleared) store.through.release();
+        if (!cleared.tryAcquire(1, 5000)) store.through.release();
     });
     keeper.clear();
-    cleared = true;
+    cleared.release();
     release.join();
     EXPECT_FALSE(store.readEnded) << "the window waited for the store's reading";
     EXPECT_FALSE(QFile::exists(path));

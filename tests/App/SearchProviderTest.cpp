@@ -6,10 +6,10 @@
 
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -229,16 +229,19 @@ TEST(SearchProvider, EndsAfterAQuietTimeThatEachCallStartsAgain)
     SearchProvider::Sources sources;
     sources.items = [] { return indexItems(); };
     sources.handOver = [](const QList<ShortcutCommand>&) {};
-    SearchProvider provider(sources, 200);
+    const int quietMs = 1000;
+    SearchProvider provider(sources, quietMs);
     QSignalSpy idle(&provider, &SearchProvider::idle);
-    QElapsedTimer clock;
-    clock.start();
-    for (int call = 0; call < 4; ++call) {
-        QTest::qWait(100);
+    const QTimer* quiet = provider.findChild<QTimer*>();
+    ASSERT_TRUE(quiet && quiet->isActive());
+    // Three calls, each once half the quiet time has gone: each starts it again whole, so that none
+    // ends before the last call's.
+    for (int call = 0; call < 3; ++call) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quiet->remainingTime() < quietMs / 2; }, 10000));
+        const int left = quiet->remainingTime();
         provider.initialResults({QStringLiteral("dupuis")});
+        EXPECT_GT(quiet->remainingTime(), left) << "call " << call;
     }
     EXPECT_EQ(idle.count(), 0);
-    EXPECT_TRUE(idle.wait(2000));
-    // Well past one quiet time: the calls restarted it (a coarse timer may end a little early).
-    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_TRUE(idle.wait(10000));
 }

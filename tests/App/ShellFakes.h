@@ -8,6 +8,7 @@
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroMusicPlaying.h"
+#include "Settling.h"
 #include "Shell/AppLock.h"
 #include "Shell/Authenticator.h"
 #include "Store/StoreContext.h"
@@ -67,9 +68,7 @@ public:
 
 } // namespace tavolin::testing
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QTest>
 
 namespace tavolin::testing {
 
@@ -78,19 +77,7 @@ namespace tavolin::testing {
 // few seconds to bring up a window.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// Runs the event loop for the time given.
-inline void spin(int milliseconds)
-{
-    waitUntil([] { return false; }, milliseconds);
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 // The numbers an X server gives the window manager's messages and its close, for a program that does

@@ -495,7 +495,7 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
 
     AppNavigation& navigation = *program.app->navigation();
     navigation.setSection(AppSection::quotes);
-    tavolin::testing::spin(50);
+    EXPECT_TRUE(tavolin::testing::screensSettle());
     QTreeWidget& sidebar = *window.rootView()->sidebar();
     const int width = sidebar.width();
     struct WidthWatch : QObject {
@@ -534,7 +534,7 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
     for (const auto& step : steps) {
         navigation.setSection(step.section);
         navigation.setSelectedDocumentID(step.document);
-        tavolin::testing::spin(80);
+        EXPECT_TRUE(tavolin::testing::screensSettle());
         auto* screen = qobject_cast<DocumentsView*>(window.rootView()->currentScreen());
         ASSERT_NE(screen, nullptr) << step.what;
         ASSERT_NE(screen->detailView(), nullptr) << step.what;

@@ -311,8 +311,12 @@ TEST(SingleInstance, NothingPassesBetweenProcessesOfDifferentUsers)
     EXPECT_FALSE(SingleInstance::sendToRunningInstance(answer, socket, 1000, getuid() + 1));
     // An instance drops a connection from another user's process unread.
     running.instance.acceptedUser = getuid() + 1;
+    auto* server = running.instance.findChild<QLocalServer*>();
+    ASSERT_TRUE(server);
+    QSignalSpy connected(server, &QLocalServer::newConnection);
     SingleInstance::sendToRunningInstance(answer, socket, 1000);
-    tavolin::testing::spin(150);
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return connected.count() > 0; }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(running.activations.count() + commands.count(), 0);
 
     running.instance.acceptedUser = getuid();

@@ -92,8 +92,8 @@ TEST(SmallestWindow, EveryScreenShowsItsTextsWholeAndNothingOutOfReachInEveryLan
                 program.app->navigation()->setSelectedDocumentID(documents.value(DocumentKind::quote));
             if (section == AppSection::invoices)
                 program.app->navigation()->setSelectedDocumentID(documents.value(DocumentKind::invoice));
-            for (int pass = 0; pass < 3; ++pass)
-                QApplication::processEvents();
+            // Made whole, with what its workers read, however long a busy machine takes.
+            ASSERT_TRUE(tavolin::testing::screensSettle());
             QWidget* screen = window.rootView()->currentScreen();
             ASSERT_NE(screen, nullptr);
             // The declarations' cards below the first screenful come a moment later: all are checked.

@@ -64,7 +64,10 @@ struct MaintenanceFixture {
                 done(std::nullopt);
         };
         tasks.cloudKitStarted = [this] { return cloudKit; };
-        tasks.initialImportSettled = [this] { return settled; };
+        tasks.initialImportSettled = [this] {
+            ++settledAsked;
+            return settled;
+        };
         tasks.runDueInvoices = [this](const QDateTime&) { log << QStringLiteral("invoices"); };
         tasks.runDueExpenses = [this](const QDateTime&) { log << QStringLiteral("expenses"); };
         tasks.rescheduleReminders = [this] { log << QStringLiteral("reminders"); };
@@ -82,6 +85,7 @@ struct MaintenanceFixture {
     QStringList log;
     bool cloudKit = false;
     bool settled = true;
+    int settledAsked = 0; // how many times the first import was looked at
     bool cleanupEndsLater = false;
     StartupTasks::Done cleanupDone;
     std::optional<QString> importFailure;
@@ -92,6 +96,14 @@ struct MaintenanceFixture {
 void settle(StartupMaintenance& maintenance)
 {
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return !maintenance.isBusy(); }));
+}
+
+// Turns of the event loop, in each of which a step due would run: a step asks for the next in the
+// next turn.
+void turns()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
 }
 
 // The program's own upkeep over a store file, the wizard kept closed.
@@ -183,7 +195,7 @@ TEST(StartupMaintenance, TheStepsAfterACleanUpThatEndsLaterWaitForIt)
     QSignalSpy failed(fixture.maintenance.get(), &StartupMaintenance::saveFailed);
     fixture.maintenance->runStartupMaintenance();
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
-    tavolin::testing::spin(50);
+    turns();
     EXPECT_EQ(fixture.log, (QStringList{"links", "bank", "postal", "attachments", "cleanup"}));
     EXPECT_TRUE(fixture.maintenance->isBusy());
 
@@ -201,7 +213,7 @@ TEST(StartupMaintenance, TheStepsAfterACleanUpThatEndsLaterWaitForIt)
     fixture.maintenance->refreshOnActivation(true);
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
     fixture.maintenance->refreshOnActivation(true);
-    tavolin::testing::spin(50);
+    turns();
     EXPECT_EQ(fixture.log, (QStringList{"cleanup"}));
     std::exchange(fixture.cleanupDone, {})(std::nullopt);
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
@@ -216,7 +228,7 @@ TEST(StartupMaintenance, TheStepsAfterACleanUpThatEndsLaterWaitForIt)
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
     fixture.maintenance.reset();
     fixture.cleanupDone(QStringLiteral("Le disque est plein."));
-    tavolin::testing::spin(20);
+    turns();
 }
 
 TEST(StartupMaintenance, OnboardingOpensOnlyForAnIncompleteCompanyWithoutDocuments)
@@ -257,7 +269,8 @@ TEST(StartupMaintenance, TheDecisionWaitsForTheIntroAndForTheFirstImport)
     fixture.navigation.setPresentingIntro(false);
     fixture.maintenance->introFinished();
     EXPECT_FALSE(fixture.maintenance->onboardingWaitsForIntro());
-    tavolin::testing::spin(StartupMaintenance::onboardingDelayAfterIntroMs / 2);
+    // Not at once: the intro's end has its moment first.
+    turns();
     EXPECT_EQ(requested.count(), 0);
     EXPECT_TRUE(tavolin::testing::waitUntil([&] { return requested.count() == 1; }));
 
@@ -267,9 +280,12 @@ TEST(StartupMaintenance, TheDecisionWaitsForTheIntroAndForTheFirstImport)
     QSignalSpy syncRequested(syncing.maintenance.get(), &StartupMaintenance::onboardingRequested);
     syncing.maintenance->startOnboardingCheck();
     EXPECT_EQ(syncRequested.count(), 0);
-    tavolin::testing::spin(StartupMaintenance::importCheckIntervalMs * 2 + 100);
+    // The import looked at twice more, still running: the decision waits on.
+    const int asked = syncing.settledAsked;
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return syncing.settledAsked >= asked + 2; }));
+    EXPECT_EQ(syncRequested.count(), 0);
     syncing.settled = true; // the remaining checks pass without waiting
-    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return syncRequested.count() == 1; }, 2000));
+    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return syncRequested.count() == 1; }));
     EXPECT_EQ(syncing.log, (QStringList{"cleanup"}));
 }
 

@@ -51,7 +51,7 @@ struct WalkThrough : ::testing::Test {
     {
         app.navigation()->setSection(section);
         // Long screens lay their cards out over a few passes: the picture waits for the last one.
-        tavolin::testing::spin(500);
+        EXPECT_TRUE(tavolin::testing::screensSettle());
         ASSERT_NE(app.window()->rootView()->currentScreen(), nullptr) << qPrintable(name);
         app.window()->grab().save(galleryPath(QStringLiteral("walk-%1.png").arg(name)));
     }

@@ -17,6 +17,7 @@
 #include "Model/ServiceLink.h"
 #include "Model/TaskItem.h"
 #include "Office/views/TaskRow.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "StoreFile.h"
@@ -147,12 +148,14 @@ protected:
     {
         view.resize(width, 900);
         view.show();
-        // The store is read once the frame has painted, and the figures come from a worker.
-        EXPECT_TRUE(QTest::qWaitFor([&view] { return view.settled(); }, 10000));
+        // The store is read once the frame has painted, and the figures come from a worker. A screen
+        // shot before is settled already: the wait is for the new width too, and what it lays out.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.settled() && view.width() == width; }, 10000));
+        EXPECT_TRUE(tavolin::testing::screensSettle());
         const int height
             = view.findChild<QWidget*>(QStringLiteral("dashboardHero"))->parentWidget()->sizeHint().height();
         view.resize(width, std::max(900, height + 120));
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(tavolin::testing::screensSettle());
         view.grab().save(galleryPath(name + QStringLiteral(".png")));
     }
 

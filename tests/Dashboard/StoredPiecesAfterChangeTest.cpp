@@ -10,9 +10,7 @@
 #include "StoreFileFixture.h"
 #include "UI/SpringValue.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -249,11 +247,7 @@ TEST(StoredPiecesAfterAChange, AReaderOnAFullWorkerPoolStillFinishes)
         const std::optional<StoredPieces> pieces = StoredPieces::read(path, paris(), true);
         return pieces && !pieces->documents.empty();
     });
-    QElapsedTimer waited;
-    waited.start();
-    while (!read.isFinished() && waited.elapsed() < 60000)
-        QThread::msleep(20);
-    const bool finished = read.isFinished();
+    const bool finished = QTest::qWaitFor([&] { return read.isFinished(); }, 60000);
     shared->setMaxThreadCount(threads); // lets a stuck reader's decoding run, so the test can end
     EXPECT_TRUE(finished) << "the reader waited for decoding that had no thread to run on";
     EXPECT_TRUE(read.result());

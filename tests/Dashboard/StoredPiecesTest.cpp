@@ -312,7 +312,7 @@ TEST(StoredPieces, OtherWorkOnTheWholeStoreWaitsForTheFiguresUnderWay)
     view->afterFiguresUnderWay(&receiver, record);
     EXPECT_EQ(runs.size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->settled(); }, 10000));
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // a second run, were one queued
     EXPECT_EQ(runs, (QList<bool>{false, true}));
 
     // The screen goes while its figures are read: the work runs after that event.
@@ -324,6 +324,7 @@ TEST(StoredPieces, OtherWorkOnTheWholeStoreWaitsForTheFiguresUnderWay)
     view.reset();
     EXPECT_EQ(runs.size(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 3; }, 10000));
-    QTest::qWait(50);
+    workerPool()->waitForDone();
+    QCoreApplication::processEvents(); // a second run, were one queued
     EXPECT_EQ(runs, (QList<bool>{false, true, false}));
 }

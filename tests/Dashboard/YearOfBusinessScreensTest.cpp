@@ -19,6 +19,7 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -266,11 +267,13 @@ protected:
         view.grab().save(galleryPath(name));
     }
 
+    // A screen shot before is settled already: the wait is for the new width too, and what it lays out.
     static void shootDashboard(DashboardView& view, int width, const QString& name)
     {
         view.resize(width, 900);
         view.show();
-        ASSERT_TRUE(QTest::qWaitFor([&view] { return view.settled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.settled() && view.width() == width; }, 10000));
+        ASSERT_TRUE(tavolin::testing::screensSettle());
         shoot(view, width, name);
     }
 
@@ -278,7 +281,8 @@ protected:
     {
         view.resize(width, 900);
         view.show();
-        ASSERT_TRUE(QTest::qWaitFor([&view] { return view.settled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.settled() && view.width() == width; }, 10000));
+        ASSERT_TRUE(tavolin::testing::screensSettle());
         shoot(view, width, name);
     }
 

@@ -13,6 +13,7 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Memo.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
@@ -305,15 +306,19 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     EXPECT_FALSE(save.progressBar()->isVisibleTo(&save));
     EXPECT_FALSE(save.cancelButton()->isVisibleTo(&save));
 
-    // A cancel before the worker's result is handed over leaves nothing to write.
+    // A cancel before the worker's result is handed over leaves nothing to write. The workers are held
+    // meanwhile: on a busy machine the backup could otherwise be over before the click.
     QSignalSpy cancelled(&save, &BackupSaveSheet::cancelled);
-    save.saveButton()->click();
-    EXPECT_TRUE(save.isWorking());
-    EXPECT_TRUE(save.progressBar()->isVisibleTo(&save));
-    EXPECT_FALSE(save.saveButton()->isVisibleTo(&save));
-    QCoreApplication::processEvents();
-    save.grab().save(galleryPath(QStringLiteral("backup-save-progress.png")));
-    save.cancelButton()->click();
+    {
+        tavolin::testing::HeldWorkers held;
+        save.saveButton()->click();
+        EXPECT_TRUE(save.isWorking());
+        EXPECT_TRUE(save.progressBar()->isVisibleTo(&save));
+        EXPECT_FALSE(save.saveButton()->isVisibleTo(&save));
+        QCoreApplication::processEvents();
+        save.grab().save(galleryPath(QStringLiteral("backup-save-progress.png")));
+        save.cancelButton()->click();
+    }
     ASSERT_TRUE(cancelled.wait(20'000));
     EXPECT_FALSE(save.isWorking());
     EXPECT_FALSE(ExportCenter::shared().pending());
@@ -342,6 +347,9 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     ExportCenter::shared().setPending(std::nullopt);
     ASSERT_TRUE(document);
     EXPECT_EQ(CountText::joined(*document), QStringLiteral("2 clients · 1 mémo"));
+    // The worker that wrote it may still hold its result a moment after handing it over: once it has
+    // ended, nothing holds the file.
+    EXPECT_TRUE(tavolin::testing::workersSettle());
     EXPECT_TRUE(temporary.left().isEmpty()) << "the staged file stayed after its request";
 }
 

@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -127,11 +126,13 @@ BackupResult<BackupDocument> readInPieces(QByteArrayView text, qsizetype size)
     return read;
 }
 
-// Every row a query gives as the file holds it: each column's type and bytes (blobs in hex).
+// Every row a query gives as the file holds it: each column's type and bytes (blobs in hex). As another
+// program reads, it waits for a lock the program's own threads hold a moment (the restored log flushed).
 QStringList rawRows(const QString& path, const QByteArray& sql)
 {
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(database, 10000);
     sqlite3_stmt* statement = nullptr;
     QStringList rows;
     if (sqlite3_prepare_v2(database, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
@@ -311,15 +312,13 @@ TEST(StreamingRestore, RowsWrittenWhileTheFileIsReadKeepTheirOrderAndStopAtAFail
     {
         Recorder recorder;
         std::atomic<bool> released = false;
-        recorder.beforeEach = [&] {
-            while (!released)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        };
+        recorder.beforeEach = [&] { released.wait(false); };
         {
             BackupFormat::QueuedSink queued(recorder);
             for (int number = 0; number < 600; ++number)
                 queued.add(EntityKind::memo, record(number));
             released = true;
+            released.notify_all();
         } // dropped: no finish()
         EXPECT_LT(recorder.taken.size(), 600);
     }

@@ -179,9 +179,7 @@ namespace {
 
 bool waitFor(const std::function<bool()>& condition)
 {
-    for (int round = 0; round < 200 && !condition(); ++round)
-        QTest::qWait(10);
-    return condition();
+    return QTest::qWaitFor(condition, 10000);
 }
 
 } // namespace

@@ -47,6 +47,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace tavolin;
 using tavolin::testing::galleryPath;
@@ -163,6 +164,38 @@ TEST_F(DetailScreen, ADraftIsIssuedOnlyThroughItsConfirmationAndARefusalStaysOnT
     ASSERT_NE(view->issuedContent(), nullptr);
     EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Enregistrer un paiement"));
     EXPECT_EQ(view->header()->titleLabel()->text(), QStringLiteral("Facture F-2026-0001"));
+}
+
+// The header follows the draft as it is typed; a click on its button while it follows (the price just
+// typed, the header about to show the new total) still presses that button.
+TEST_F(DetailScreen, AClickOnTheHeaderWhileItFollowsTheTypingIsNotLost)
+{
+    Document* invoice
+        = DocumentWorkflow::make(DocumentKind::invoice, client, std::nullopt, std::nullopt, *context);
+    invoice->setIssueDate(day(2026, 2, 2));
+    DocumentLine line;
+    line.label = QStringLiteral("Atelier");
+    line.unitPriceCents = 50000;
+    invoice->setLines({line});
+    ASSERT_TRUE(context->save());
+    auto view = screen(invoice);
+    ASSERT_TRUE(showActive(*view));
+    QPushButton* primary = view->primaryButton();
+    ASSERT_NE(primary, nullptr);
+    QWindow* window = view->windowHandle();
+    const QPoint middle = primary->mapTo(view.get(), primary->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(primary->isDown());
+    // The total changes under the held button, and the header's watch comes round.
+    line.unitPriceCents = 85000;
+    invoice->setLines({line});
+    watched(*view, 2);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(view->issueConfirmation()->isPresented()) << "the click was lost";
+    // Let go, the header shows the new total at its next watch.
+    watched(*view, 1);
+    EXPECT_TRUE(view->header()->subtitleLabel()->text().contains(QStringLiteral("850,00")))
+        << qPrintable(view->header()->subtitleLabel()->text());
 }
 
 TEST_F(DetailScreen, TheMailProgramOpensOnlyOnceTheSheetHasClosedWithAChoice)
@@ -485,8 +518,8 @@ TEST_F(DetailScreen, TheShareCopyIsDrawnAndWrittenByAWorker)
     const int renders = DocumentPDF::renderCount();
     {
         HeldWorkers held;
-        QTest::qWait(1200); // longer than the pause the copy waits for
-        EXPECT_TRUE(view->writesShareFile());
+        // Once the pause after the typing is over, the copy is handed to the workers, which wait.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->writesShareFile(); }, 10000));
         EXPECT_FALSE(view->shareFile());
         EXPECT_EQ(DocumentPDF::renderCount(), renders);
         EXPECT_FALSE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
@@ -638,8 +671,7 @@ TEST_F(DetailScreen, TheFirstFrameOfADraftShowsItsHeaderAndFormWhole)
     view->setTransferBase(base.path());
     view->setLauncher(launcher);
     paneLayout->addWidget(view);
-    for (int turn = 0; turn < 20 && !frame.painted; ++turn)
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.painted; }, 10000));
     qApp->removeEventFilter(&frame);
     ASSERT_TRUE(frame.painted);
     EXPECT_TRUE(frame.squeezed.isEmpty()) << frame.squeezed.join(QStringLiteral(", ")).toStdString();

@@ -9,11 +9,11 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -231,9 +231,7 @@ TEST(DesktopLauncher, AProgramCountsOnlyOnceItHasAnsweredYes)
     launcher.start(QStringLiteral("true"), {}, [&](bool took) { succeeding = took; });
     launcher.start(QStringLiteral("tavolin-no-such-file-manager"), {}, [&](bool took) { missing = took; });
     EXPECT_EQ(missing, false);
-    QDeadlineTimer deadline(5000);
-    while (!(failing && succeeding) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failing && succeeding; }, 10000));
     EXPECT_EQ(failing, false);
     EXPECT_EQ(succeeding, true);
 

@@ -3,7 +3,6 @@
 // and what is left once the package is removed.
 #include "Documents/Messaging/ReminderTimer.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -65,8 +64,7 @@ struct Home {
     QStringList systemctlCalls(qsizetype atLeast) const
     {
         // Enabling runs on its own: its call may land a moment later.
-        for (int round = 0; round < 300 && contents(calls()).count('\n') < atLeast; ++round)
-            QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return contents(calls()).count('\n') >= atLeast; }, 10000));
         return QString::fromUtf8(contents(calls())).split(u'\n', Qt::SkipEmptyParts);
     }
     // Every call made so far, once each has ended. A call is started detached and has begun to run when
@@ -83,9 +81,7 @@ struct Home {
             }
             return false;
         };
-        for (QDeadlineTimer deadline(10000); running() && !deadline.hasExpired();)
-            QTest::qWait(10);
-        EXPECT_FALSE(running()) << "a call of systemctl did not end";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !running(); }, 10000)) << "a call of systemctl did not end";
         return QString::fromUtf8(contents(calls())).split(u'\n', Qt::SkipEmptyParts);
     }
     // As `systemctl --user enable` links the unit it finds.

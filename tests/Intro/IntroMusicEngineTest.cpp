@@ -5,8 +5,8 @@
 #include "IntroFakes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QObject>
+#include <QTest>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -44,10 +44,7 @@ struct EngineFixture {
     }
     static void waitFor(const bool& flag)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (!flag && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(QTest::qWaitFor([&flag] { return flag; }, 10000));
     }
     IntroMixer& mixer() const { return output->mixer(); }
     // The intro's timeline point the voice's buffer begins at.

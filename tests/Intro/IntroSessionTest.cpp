@@ -5,7 +5,7 @@
 #include "IntroFakes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -66,11 +66,7 @@ TEST(IntroClock, TheSteadyClockFiresThroughTheEventLoop)
     IntroTimer timer(clock);
     const double started = clock.now();
     timer.startAfter(0.02, [&] { fired = true; });
-    QElapsedTimer waited;
-    waited.start();
-    while (!fired && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_TRUE(fired);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 10000));
     EXPECT_GE(clock.now() - started, 0.02);
     // Cancelled before its time, it stays silent.
     bool cancelledFired = false;

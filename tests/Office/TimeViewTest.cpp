@@ -119,9 +119,11 @@ TEST_F(TimeScreen, ATimerStartedFromTheCommandLineBecomesAnInvoiceLineWithItsDur
     // Ninety minutes of work later...
     running->setStart(running->start().addingSeconds(-90 * 60));
     ASSERT_TRUE(context->save());
-    QTest::qWait(1100);
-    EXPECT_TRUE(view->elapsedLabel()->text().startsWith(QStringLiteral("01:30:0")));
-    QCoreApplication::processEvents();
+    // The clock shows it at its next tick.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->elapsedLabel()->text().startsWith(QStringLiteral("01:30:0")); }, 10000))
+        << qPrintable(view->elapsedLabel()->text());
+    EXPECT_TRUE(tavolin::testing::workersSettle()); // the clients' names, which the groups wait for
     shell.window.grab().save(galleryPath(QStringLiteral("time-running.png")));
 
     perform(
@@ -129,8 +131,10 @@ TEST_F(TimeScreen, ATimerStartedFromTheCommandLineBecomesAnInvoiceLineWithItsDur
         intents);
     EXPECT_EQ(TimeTracking::runningEntry(*context), nullptr);
     EXPECT_EQ(view->elapsedLabel(), nullptr);
-    EXPECT_EQ(
-        view->groupTitles(), (QStringList{QStringLiteral("Atelier Nord"), QStringLiteral("Sans client")}));
+    // The list made again once the clients' names are in: the stopped time in its group.
+    const QStringList groups{QStringLiteral("Atelier Nord"), QStringLiteral("Sans client")};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->groupTitles() == groups; }, 10000))
+        << qPrintable(view->groupTitles().join(u", "));
     EXPECT_EQ(view->invoiceButton(QStringLiteral("Sans client")), nullptr);
 
     // The timer ran without client: the editor gives it one.
@@ -147,7 +151,9 @@ TEST_F(TimeScreen, ATimerStartedFromTheCommandLineBecomesAnInvoiceLineWithItsDur
         sheet.toolbar()->saveButton()->click();
     };
     view->edit(running);
-    EXPECT_EQ(view->groupTitles(), QStringList{QStringLiteral("Atelier Nord")});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->groupTitles() == QStringList{QStringLiteral("Atelier Nord")}; }, 10000))
+        << qPrintable(view->groupTitles().join(u", "));
     // 2 h 30 + 1 h 15 + 1 h 30 at 60 € an hour; the internal meeting is not billable.
     EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("5 h 15 à facturer · 315,00\u00a0€"));
     view->setShowAll(true);

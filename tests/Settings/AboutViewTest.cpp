@@ -80,17 +80,44 @@ TEST(AboutScreen, LinksFollowTheLanguageAndTheIntroCanBeSeenAgain)
     EXPECT_EQ(guides, 1);
 }
 
-TEST(AboutScreen, GalleryInFrenchAndEnglish)
+// The page as a user reads it in French and in English: its rows in the interface's language, and no
+// text of one line cut short by the page's width.
+TEST(AboutScreen, ReadsInFrenchAndEnglishWithNoTextCut)
 {
     registerApplicationFonts();
     SpringValue::setAnimationsEnabled(false);
     MemoryDefaults defaults;
     AppNavigation navigation({QStringLiteral("tavolin")}, defaults);
-    for (AppLanguage language : {AppLanguage::french, AppLanguage::english}) {
+    const struct {
+        AppLanguage language;
+        QStringList rows; // the support, questions and intro rows
+    } cases[] = {
+        {AppLanguage::french,
+            {QStringLiteral("Assistance"), QStringLiteral("Questions fréquentes"),
+                QStringLiteral("Revoir la présentation")}},
+        {AppLanguage::english,
+            {QStringLiteral("Support"), QStringLiteral("Frequently asked questions"),
+                QStringLiteral("Show the presentation again")}},
+    };
+    for (const auto& [language, rows] : cases) {
+        SCOPED_TRACE(language.rawValue().toStdString());
         const AppLanguage::Override bound(language);
         ShellLikeWindow window(QSize(1000, 2000));
-        window.place(new AboutView(&navigation, [](QWidget*) {}));
-        settle();
+        auto* view = new AboutView(&navigation, [](QWidget*) {});
+        window.place(view);
+        tavolin::testing::settleWhole(*view);
+        QStringList shown;
+        for (const char* name : {"support", "faq", "replayIntro"})
+            shown << (view->row(QString::fromLatin1(name)) ? view->row(QString::fromLatin1(name))->text()
+                                                           : QString());
+        EXPECT_EQ(shown, rows);
+        for (const QLabel* label : view->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(view) || label->wordWrap() || label->text().isEmpty()
+                || Qt::mightBeRichText(label->text()))
+                continue;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << "cut: " << label->text().toStdString();
+        }
         window.window.grab().save(
             tavolin::testing::galleryPath(QStringLiteral("about-%1.png").arg(language.rawValue())));
     }

@@ -544,9 +544,8 @@ TEST_F(CompanyScreen, AScreenLeftOrClosedBeforeItsCardsCameBuildsNoMore)
     CompanySettingsView* view = openedWithCardsWaiting(window, *context);
     const int waiting = view->form()->waitingCards();
     view->hide();
-    // Turns enough for every waiting card had it been shown, each of a few milliseconds.
-    for (int turn = 0; turn < waiting + 3; ++turn)
-        QTest::qWait(5);
+    // The piece planned while it showed has had its turn, and planned none after it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TurnByTurn::anyWaiting(); }, 10000));
     EXPECT_EQ(view->form()->waitingCards(), waiting);
     view->show();
     tavolin::testing::settleWhole(*view);

@@ -254,9 +254,9 @@ void LocalHttpsShop::serve(QSslSocket* socket)
         head += "Content-Length: " + QByteArray::number(response.body.size())
             + "\r\nConnection: close\r\n\r\n";
         if (behaviour == Behaviour::cut) {
+            // Half the body said, then the connection closed: short of what the head announced.
             socket->write(head + response.body.left(response.body.size() / 2));
-            socket->flush();
-            QTimer::singleShot(50, socket, [socket] { socket->abort(); });
+            socket->disconnectFromHost();
             return;
         }
         socket->write(head + response.body);

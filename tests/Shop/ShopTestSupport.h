@@ -8,11 +8,10 @@
 #include "Shop/ShopTransport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSslServer>
+#include <QTest>
 #include <functional>
 #include <optional>
 
@@ -21,12 +20,7 @@ namespace tavolin::testing {
 // Runs the event loop until `condition` holds or the time is up; true when it held.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 // Calls an asynchronous operation and waits for its one answer.

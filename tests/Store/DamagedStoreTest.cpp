@@ -16,12 +16,36 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tavolin;
 
 namespace {
+
+timespec modified(const QString& path)
+{
+    struct stat info { };
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mtim;
+}
+
+// Whether a file written now is stamped later than `path` was, writing one until it is.
+bool fileClockPast(const QString& path)
+{
+    const timespec before = modified(path);
+    const QString probe = path + QStringLiteral(".clock");
+    const bool past = QTest::qWaitFor([&] {
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly) || file.write("tick") != 4) return false;
+        file.close();
+        const timespec now = modified(probe);
+        return now.tv_sec > before.tv_sec || (now.tv_sec == before.tv_sec && now.tv_nsec > before.tv_nsec);
+    });
+    QFile::remove(probe);
+    return past;
+}
 
 class DamagedStore : public ::testing::Test {
 protected:
@@ -204,8 +228,10 @@ TEST_F(DamagedStore, TheNewStoreOfARestoreStoppedByACrashIsRemovedAtTheNextStart
 TEST_F(DamagedStore, IsFoundAfterACleanCloseOnceAnotherProgramChangedTheFile)
 {
     noteCleanClose(defaults, store());
-    // Another program's write, later than the close by more than a tick of the file times' clock.
-    QThread::msleep(30);
+    // Another program's write, once the file times' clock has ticked past the close: the kernel stamps
+    // files with a clock that moves by whole ticks, and a write within the close's tick could leave
+    // the times as the close saw them.
+    ASSERT_TRUE(fileClockPast(store()));
     tavolin::testing::zeroPageOf(store(), "Document");
     const auto opened = openOn(2);
     ASSERT_FALSE(opened);

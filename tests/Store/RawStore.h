@@ -20,11 +20,13 @@ inline void executeRaw(const QString& path, const char* sql)
     sqlite3_close(database);
 }
 
-// The first column of the first row, as text; empty for none or NULL.
+// The first column of the first row, as text; empty for none or NULL. As another program reads, it waits
+// for a lock the program's own threads hold a moment (a flush of the log, the log begun again).
 inline QString queryRaw(const QString& path, const char* sql)
 {
     sqlite3* database = nullptr;
     sqlite3_open(path.toUtf8().constData(), &database);
+    sqlite3_busy_timeout(database, 10000);
     sqlite3_stmt* statement = nullptr;
     QString result;
     if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK

@@ -579,22 +579,24 @@ TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
     auto context = open();
     context->create<Memo>(QStringLiteral("Noté"));
     ASSERT_TRUE(context->save());
+    // The memos of a copy of the file without its log.
     const QString alone = folder.filePath(QStringLiteral("alone.store"));
-    // Right after the save the file without its log has no memo yet.
-    ASSERT_TRUE(QFile::copy(path(), alone));
-    {
+    const auto memosOfTheFileAlone = [&]() -> QStringList {
+        StoreCopies::removeStoreFiles(alone);
+        if (!QFile::copy(path(), alone)) return {QStringLiteral("no copy")};
         auto copy = StoreContext::open(alone);
-        ASSERT_TRUE(copy);
-        EXPECT_TRUE((*copy)->fetch<Memo>().isEmpty());
-    }
-    StoreCopies::removeStoreFiles(alone);
-    QTest::qWait(1200);
+        if (!copy) return {QStringLiteral("unreadable")};
+        QStringList titles;
+        for (const Memo* memo : (*copy)->fetch<Memo>())
+            titles << memo->title();
+        return titles;
+    };
+    // Right after the save the file without its log has no memo yet.
+    EXPECT_EQ(memosOfTheFileAlone(), QStringList());
+    const QStringList saved{QStringLiteral("Noté")};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memosOfTheFileAlone() == saved; }, 10000))
+        << qPrintable(memosOfTheFileAlone().join(u", "));
     context->waitForFlushOffThread();
-    ASSERT_TRUE(QFile::copy(path(), alone));
-    auto copy = StoreContext::open(alone);
-    ASSERT_TRUE(copy);
-    ASSERT_EQ((*copy)->fetch<Memo>().size(), 1);
-    EXPECT_EQ((*copy)->fetch<Memo>().first()->title(), QStringLiteral("Noté"));
 }
 
 // Once the flush has written the log back into the file, it starts the log again itself: the window's

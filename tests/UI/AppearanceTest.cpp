@@ -183,8 +183,8 @@ TEST_F(Appearance, TheDesktopsPreferenceComesThroughTheSettingsPortal)
     ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
     FakeSettingsPortal portal(bus.connect(QStringLiteral("portal")));
     portal.setSchemeQuietly(1);
-    // Slow enough that a start waiting for it would have its answer on return.
-    portal.setAnswer(FakeSettingsPortal::Answer::value, 300);
+    // Held until the start has returned: a start waiting for it would wait in vain.
+    portal.setAnswer(FakeSettingsPortal::Answer::value, true);
 
     QWidget window;
     auto* column = new QVBoxLayout(&window);
@@ -199,7 +199,8 @@ TEST_F(Appearance, TheDesktopsPreferenceComesThroughTheSettingsPortal)
     followDesktopColorScheme(*qApp, scheme, defaults);
     scheme.start();
     EXPECT_FALSE(scheme.preference()) << "the start waited for the portal";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 5000));
+    portal.answerHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 10000));
     EXPECT_EQ(scheme.preference(), DesktopColorScheme::Preference::dark);
     EXPECT_EQ(portal.reads(), 1);
     QApplication::processEvents();
@@ -220,21 +221,21 @@ TEST_F(Appearance, TheDesktopsPreferenceComesThroughTheSettingsPortal)
 
 // A portal that fails in any way leaves the word to GNOME's setting (here: dark, where the portal
 // would say light): one that starts slowly and then answers an error, one that never answers, one
-// that is not there, one that answers a value of no meaning.
+// that is not there, one that answers a value of no meaning. A slow one is waited for.
 TEST_F(Appearance, AFailingPortalLeavesTheWordToGnomesSetting)
 {
     struct Case {
         const char* name;
         bool present;
         FakeSettingsPortal::Answer answer;
-        int delayMs;
+        bool late;
     };
     const Case cases[] = {
-        {"late error", true, FakeSettingsPortal::Answer::error, 400},
-        {"silence", true, FakeSettingsPortal::Answer::silence, 0},
-        {"absent", false, FakeSettingsPortal::Answer::value, 0},
-        {"nonsense", true, FakeSettingsPortal::Answer::nonsense, 0},
-        {"late nonsense", true, FakeSettingsPortal::Answer::nonsense, 400},
+        {"late error", true, FakeSettingsPortal::Answer::error, true},
+        {"silence", true, FakeSettingsPortal::Answer::silence, false},
+        {"absent", false, FakeSettingsPortal::Answer::value, false},
+        {"nonsense", true, FakeSettingsPortal::Answer::nonsense, false},
+        {"late nonsense", true, FakeSettingsPortal::Answer::nonsense, true},
     };
     FakeGsettings gsettings;
     for (const Case& test : cases) {
@@ -245,7 +246,7 @@ TEST_F(Appearance, AFailingPortalLeavesTheWordToGnomesSetting)
         if (test.present) {
             portal.emplace(bus.connect(QStringLiteral("portal")));
             portal->setSchemeQuietly(2);
-            portal->setAnswer(test.answer, test.delayMs);
+            portal->setAnswer(test.answer, test.late);
         }
         MemoryDefaults defaults;
         DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
@@ -253,7 +254,13 @@ TEST_F(Appearance, AFailingPortalLeavesTheWordToGnomesSetting)
         // The error comes well before the silence would count: only the error can call on GNOME.
         const bool silent = test.answer == FakeSettingsPortal::Answer::silence;
         scheme.start(gsettings.program(), {silent ? 200 : 10000, 20000});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 5000));
+        if (test.late) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return portal->reads() > 0; }, 10000));
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(scheme.isSettled()) << "settled before the portal answered";
+            portal->answerHeld();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 10000));
         EXPECT_EQ(scheme.preference(), DesktopColorScheme::Preference::dark);
         EXPECT_TRUE(isDarkAppearance(nullptr));
         QApplication::setPalette(light);
@@ -268,16 +275,17 @@ TEST_F(Appearance, ALatePortalAnswerWinsOverGnomesSetting)
     ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
     FakeSettingsPortal portal(bus.connect(QStringLiteral("portal")));
     portal.setSchemeQuietly(2);
-    portal.setAnswer(FakeSettingsPortal::Answer::value, 1500);
+    portal.setAnswer(FakeSettingsPortal::Answer::value, true);
     FakeGsettings gsettings;
     MemoryDefaults defaults;
     DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
     followDesktopColorScheme(*qApp, scheme, defaults);
     scheme.start(gsettings.program(), {100, 20000});
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return scheme.preference() == DesktopColorScheme::Preference::dark; }, 5000));
+        QTest::qWaitFor([&] { return scheme.preference() == DesktopColorScheme::Preference::dark; }, 10000));
+    portal.answerHeld();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return scheme.preference() == DesktopColorScheme::Preference::light; }, 5000));
+        QTest::qWaitFor([&] { return scheme.preference() == DesktopColorScheme::Preference::light; }, 10000));
     EXPECT_FALSE(isDarkAppearance(nullptr));
     portal.setScheme(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return isDarkAppearance(nullptr); }, 5000));
@@ -298,14 +306,15 @@ TEST_F(Appearance, TheLastSeenSchemePaintsTheFirstWindow)
     ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
     FakeSettingsPortal portal(bus.connect(QStringLiteral("portal")));
     portal.setSchemeQuietly(2);
-    portal.setAnswer(FakeSettingsPortal::Answer::value, 300);
+    portal.setAnswer(FakeSettingsPortal::Answer::value, true);
     {
         SettingsFile settings(path);
         DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
         followDesktopColorScheme(*qApp, scheme, settings);
         scheme.start();
         EXPECT_TRUE(isDarkAppearance(nullptr)) << "the first window would be painted light";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 5000));
+        portal.answerHeld();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 10000));
         EXPECT_FALSE(isDarkAppearance(nullptr));
     }
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("desktopColorScheme")),

@@ -46,9 +46,10 @@ TEST_F(AutoSaveScreen, TypingInTheEditorSavesOnceAfterThePause)
     EXPECT_TRUE(autoSave->isPending());
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return saves > 0; }, 5000));
-    QTest::qWait(60);
-    EXPECT_EQ(saves, 1);
+    // Nothing waits any more, so no other save comes.
     EXPECT_FALSE(autoSave->isPending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saves, 1);
 }
 
 // The pause is long here: only a loss of focus saves, at once, and only what waits.

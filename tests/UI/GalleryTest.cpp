@@ -149,6 +149,9 @@ TEST_F(Gallery, HeadersInRowAndStackedLayouts)
     }
 }
 
+// The form controls as a user sees them: the amounts written in French, each picker's label whole, the
+// segments in a row where they fit and in a column where they do not, and the segment of the choice
+// marked (none when no segment holds it).
 TEST_F(Gallery, FormControls)
 {
     auto* content = new QWidget;
@@ -157,10 +160,12 @@ TEST_F(Gallery, FormControls)
     auto* row = new QHBoxLayout;
     row->addWidget(new PremiumFieldBox(QStringLiteral("Raison sociale"), QStringLiteral("building.2.fill"),
         Palette::indigo(), new QLineEdit(QStringLiteral("Atelier Dupont"))));
-    row->addWidget(new PremiumFieldBox(QStringLiteral("Montant (€)"), QStringLiteral("eurosign"),
-        Palette::green(), new AmountField(QStringLiteral("0,00"), 123456)));
+    auto* amount = new AmountField(QStringLiteral("0,00"), 123456);
     row->addWidget(new PremiumFieldBox(
-        QStringLiteral("Quantité"), std::nullopt, Palette::orange(), new QuantityField(1500)));
+        QStringLiteral("Montant (€)"), QStringLiteral("eurosign"), Palette::green(), amount));
+    auto* quantity = new QuantityField(1500);
+    row->addWidget(
+        new PremiumFieldBox(QStringLiteral("Quantité"), std::nullopt, Palette::orange(), quantity));
     column->addLayout(row);
     auto* pickers = new QHBoxLayout;
     const QList<PremiumPicker::Option> years
@@ -180,16 +185,37 @@ TEST_F(Gallery, FormControls)
     const QList<PremiumSegmented::Option> periods
         = {{0, QStringLiteral("Mois")}, {1, QStringLiteral("Trimestre")}, {2, QStringLiteral("Année")},
             {3, QStringLiteral("Exercice comptable complet")}};
-    column->addWidget(new PremiumSegmented(1, periods, Palette::indigo(), false), 0, Qt::AlignLeft);
-    column->addWidget(new PremiumSegmented(9, periods, Palette::green(), false), 0, Qt::AlignLeft);
+    auto* chosen = new PremiumSegmented(1, periods, Palette::indigo(), false);
+    column->addWidget(chosen, 0, Qt::AlignLeft);
+    auto* unchosen = new PremiumSegmented(9, periods, Palette::green(), false);
+    column->addWidget(unchosen, 0, Qt::AlignLeft);
     auto* narrow = new QWidget;
     narrow->setFixedWidth(240);
     auto* narrowLayout = new QVBoxLayout(narrow);
     narrowLayout->setContentsMargins(0, 0, 0, 0);
-    narrowLayout->addWidget(new PremiumSegmented(3, periods, Palette::violet(), true));
+    auto* stacked = new PremiumSegmented(3, periods, Palette::violet(), true);
+    narrowLayout->addWidget(stacked);
     column->addWidget(narrow);
     column->addStretch(1);
-    render(QStringLiteral("form-controls"), content, QSize(820, 560));
+    render(QStringLiteral("form-controls"), content, QSize(820, 560), [&] {
+        EXPECT_EQ(amount->text(), QStringLiteral("1234,56"));
+        EXPECT_EQ(quantity->text(), QStringLiteral("1,5"));
+        for (const PremiumPicker* picker : {boxed, hovered, disabled, plain})
+            EXPECT_GE(picker->width(), picker->sizeHint().width()) << picker->label().toStdString();
+        EXPECT_FALSE(chosen->isColumn());
+        EXPECT_EQ(chosen->selectedIndex(), 1);
+        EXPECT_EQ(unchosen->selectedIndex(), std::nullopt);
+        ASSERT_TRUE(stacked->isColumn());
+        EXPECT_EQ(stacked->selectedIndex(), 3);
+        // Each segment of the column, one under the other, inside the narrow width.
+        for (int index = 0; index < periods.size(); ++index) {
+            const QRectF segment = stacked->segmentRect(index);
+            EXPECT_LE(segment.right(), stacked->width() + 0.5) << index;
+            if (index > 0) {
+                EXPECT_GE(segment.top(), stacked->segmentRect(index - 1).bottom() - 0.5) << index;
+            }
+        }
+    });
 }
 
 TEST_F(Gallery, EmptyStateAndAlerts)

@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 namespace tavolin::testing {
 
@@ -98,12 +97,24 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_reads;
     }
-    // How the next reads are answered, after `delayMs` (the portal's thread stays free meanwhile).
-    void setAnswer(Answer answer, int delayMs = 0)
+    // How the next reads are answered; held, once `answerHeld` is called (a portal slow to start).
+    void setAnswer(Answer answer, bool held = false)
     {
         QMutexLocker lock(&m_mutex);
         m_answer = answer;
-        m_delayMs = delayMs;
+        m_held = held;
+    }
+    // Sends the answers held so far, and the next ones at once.
+    void answerHeld()
+    {
+        QList<std::pair<QDBusConnection, QDBusMessage>> held;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_held = false;
+            held.swap(m_heldReplies);
+        }
+        for (auto& [connection, reply] : held)
+            connection.send(reply);
     }
 
     QString introspect(const QString&) const override { return {}; }
@@ -120,12 +131,10 @@ public:
         }
         uint scheme = 0;
         Answer answer = Answer::value;
-        int delayMs = 0;
         {
             QMutexLocker lock(&m_mutex);
             scheme = m_scheme;
             answer = m_answer;
-            delayMs = m_delayMs;
             ++m_reads;
         }
         QDBusMessage reply;
@@ -145,11 +154,14 @@ public:
             reply = message.createReply(QVariant::fromValue(QDBusVariant(QStringLiteral("prefer-dark"))));
             break;
         }
-        if (delayMs <= 0) {
-            connection.send(reply);
-            return true;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_held) {
+                m_heldReplies.append({connection, reply});
+                return true;
+            }
         }
-        QTimer::singleShot(delayMs, this, [connection, reply] { QDBusConnection(connection).send(reply); });
+        connection.send(reply);
         return true;
     }
 
@@ -160,7 +172,8 @@ private:
     uint m_scheme = 0;
     int m_reads = 0;
     Answer m_answer = Answer::value;
-    int m_delayMs = 0;
+    bool m_held = false;
+    QList<std::pair<QDBusConnection, QDBusMessage>> m_heldReplies;
 };
 
 } // namespace tavolin::testing

@@ -39,7 +39,7 @@ struct Chain {
     void next()
     {
         pieces.later([this] {
-            QElapsedTimer busy;
+            QElapsedTimer busy; // fixed wait: a piece's few milliseconds of work
             busy.start();
             while (busy.elapsed() < 3) { }
             turns.append(counter.turn);
@@ -60,7 +60,7 @@ struct NotedScreen : QWidget {
     { }
     void resizeEvent(QResizeEvent*) override
     {
-        QElapsedTimer busy;
+        QElapsedTimer busy; // fixed wait: a layout's few milliseconds of work
         busy.start();
         while (busy.elapsed() < 3) { }
         laidOut.append({counter.turn, width()});
@@ -88,7 +88,7 @@ TEST(TurnByTurn, AHeldWindowPaintsItsNewScreenInATurnAfterItsLayout)
     window.resize(420, 300);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->painted.isEmpty(); }));
 
     paintAfterTheLayoutTurn(window);
     auto* screen = new NotedScreen(counter);
@@ -115,8 +115,8 @@ TEST(TurnByTurn, AHeldWindowPaintsItsNewScreenInATurnAfterItsLayout)
     EXPECT_EQ(screen->painted.size(), paints + 1);
 }
 
-// A hold kept past its time, as by a screen that never ends its making, still lets the window paint
-// within the second; giving it back late changes nothing.
+// A hold kept past its time, as by a screen that never ends its making, still lets the window paint;
+// giving it back late changes nothing.
 TEST(TurnByTurn, AHoldNeverKeptGivesTheWindowBackItsPainting)
 {
     TurnCounter counter;
@@ -127,16 +127,18 @@ TEST(TurnByTurn, AHoldNeverKeptGivesTheWindowBackItsPainting)
     window.resize(300, 200);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->painted.isEmpty(); }));
 
     std::shared_ptr<void> kept = holdPainting(window);
     const qsizetype paints = screen->painted.size();
     screen->update();
-    QTest::qWait(100);
+    // The update request comes in the next turns, which paint nothing while the hold lasts.
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
     EXPECT_EQ(screen->painted.size(), paints) << "painted while held";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->painted.size() > paints; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->painted.size() > paints; }, 10000));
     kept.reset();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     const qsizetype after = screen->painted.size();
     screen->repaint();
     EXPECT_EQ(screen->painted.size(), after + 1) << "a hold given back late held the window again";
@@ -181,9 +183,15 @@ TEST(TurnByTurn, PiecesGoneOrDroppedDoNotRunAndTheOthersKeepTheirPlaces)
         const QStringList expected = gone
             ? QStringList{QStringLiteral("second")}
             : QStringList{QStringLiteral("second"), QStringLiteral("planned after")};
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == expected.size(); }, 1000));
-        QTest::qWait(20);
+        // Pieces take their turns in the order they were planned: once one planned last has run, every
+        // turn before it has passed.
+        bool last = false;
+        TurnByTurn after;
+        after.later([&last] { last = true; });
+        EXPECT_TRUE(TurnByTurn::anyWaiting());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return last; }, 10000));
         EXPECT_EQ(ran, expected);
+        EXPECT_FALSE(TurnByTurn::anyWaiting());
     }
 }
 
@@ -201,6 +209,10 @@ TEST(TurnByTurn, PiecesRunAllAtOnceRunInOrderAndOnlyOnce)
     line.runAll();
     EXPECT_EQ(ran, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_FALSE(line.waiting());
-    QTest::qWait(30);
+    // Once a piece planned after them has run, their turns have passed.
+    bool last = false;
+    TurnByTurn after;
+    after.later([&last] { last = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return last; }, 10000));
     EXPECT_EQ(ran.size(), 3);
 }

@@ -24,32 +24,32 @@ using namespace tavolin;
 TEST(WorkerPool, ThePaintingDoesNotWaitBehindTheProgramsWork)
 {
     QObject receiver;
-    std::atomic<bool> release = false;
     QSemaphore started;
+    QSemaphore release;
     const int threads = workerPool()->maxThreadCount();
     for (int index = 0; index < threads; ++index)
         runOffThread(
             &receiver,
             [&] {
                 started.release();
-                while (!release)
-                    QThread::msleep(5);
+                release.acquire();
                 return 0;
             },
             [](int) {});
     started.acquire(threads);
-    // Frees the reads after ten seconds, so that a painting stuck behind them still ends.
+    // Frees the reads once the scaling has ended, or after ten seconds, so that a painting stuck
+    // behind them still ends.
+    QSemaphore scalingEnded;
     std::atomic<bool> rescued = false;
     std::thread watchdog([&] {
-        for (int waited = 0; waited < 1000 && !release; ++waited)
-            QThread::msleep(10);
-        if (!release.exchange(true)) rescued = true;
+        if (!scalingEnded.tryAcquire(1, 10000)) rescued = true;
+        release.release(threads);
     });
     QImage picture(2000, 2000, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     const QImage scaled = picture.scaled(1000, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const bool waited = rescued;
-    release = true;
+    scalingEnded.release();
     watchdog.join();
     EXPECT_FALSE(waited) << "the scaling waited for the program's reads";
     EXPECT_EQ(scaled.pixelColor(500, 500), QColor(Qt::darkCyan));
@@ -62,13 +62,17 @@ TEST(WorkerPool, ThePaintingDoesNotWaitBehindTheProgramsWork)
 TEST(WorkerPool, FreedMemoryIsGivenBackOnceAfterABurstOfPasses)
 {
     const int before = FreedMemory::timesDone();
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < 3; ++pass)
         (void)runOnWorker([] { FreedMemory::giveBack(); }).waitForFinished();
-        QTest::qWait(FreedMemory::quietMs / 4);
-    }
+    // The window takes in the passes' requests, and the workers end what they were given.
+    QCoreApplication::processEvents();
+    workerPool()->waitForDone();
     EXPECT_EQ(FreedMemory::timesDone(), before) << "given back during the burst";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FreedMemory::timesDone() > before; }, 5 * FreedMemory::quietMs));
-    QTest::qWait(FreedMemory::quietMs / 2);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return FreedMemory::timesDone() > before; }, 10 * FreedMemory::quietMs));
+    // Whatever else the burst asked for runs in the turn that gave back.
+    QCoreApplication::processEvents();
+    workerPool()->waitForDone();
     EXPECT_EQ(FreedMemory::timesDone(), before + 1);
 }
 

@@ -44,7 +44,7 @@ def wait_until(what, check, timeout=20.0, saw=None, interval=0.1):
             return seen
         if time.monotonic() > deadline:
             raise WalkFailure(what, f"{saw() if saw else repr(seen)} (after {timeout:.0f} s)")
-        time.sleep(interval)
+        time.sleep(interval)  # fixed wait: the pace at which the state is looked at
 
 
 
@@ -426,6 +426,17 @@ class Program:
         found = self.ask({"ask": "focus"})
         return found if found.get("found") else None
 
+    def rest(self):
+        """The program as it stands once what was queued when asked has run: whether it is at rest (no
+        worker busy, no screen making its pieces), whether it shows dark, the keys let go and the wheel
+        notches its windows took in, and the actions later launches handed it and those still waiting."""
+        return self.ask({"ask": "rest"})
+
+    def settled(self, what="the program at rest", until=lambda rest: True):
+        """Waits until the program is at rest and `until` holds of what `rest` says; that answer."""
+        return wait_until(what, lambda: (lambda rest: rest if rest["atRest"] and until(rest) else None)(
+            self.rest()), saw=self.rest)
+
 
 class Field:
     """The `index`-th widget of class `kind` (named `name`, when given) in the box under the caption
@@ -537,7 +548,10 @@ class Hands:
 
 
     def click(self, what, timeout=20):
-        """A click at the middle of what shows of the widget."""
+        """A click at the middle of what shows of the widget, placed once the program is at rest: a layout
+        under way would move it from under the pointer."""
+        self.see(what, timeout)
+        self.program.settled(f"the program at rest before the click on {as_target(what)}")
         widget = self.see(what, timeout)
         clip = widget["clip"]
         x, y = clip["x"] + clip["w"] // 2, clip["y"] + clip["h"] // 2
@@ -575,6 +589,23 @@ class Hands:
         self._keyboard_ready()
         self.note(f"press {' '.join(keys)}")
         self.desktop.xdotool("key", "--delay", 40, *keys)
+
+    def press_taken(self, *keys):
+        """Presses the keys, then waits until the program has taken each in and is at rest."""
+        before = self.program.rest()["keys"]
+        self.press(*keys)
+        count = sum(len(key.split("+")) for key in keys)
+        self.program.settled(f"the program to take in {' '.join(keys)}",
+                             lambda rest: rest["keys"] >= before + count)
+
+    def wheel_taken(self, x, y, notches, button=5):
+        """The wheel rolled `notches` notches at x, y (5 down, 4 up), each taken in by the program before
+        the next, as a hand rolls it."""
+        self.desktop.xdotool("mousemove", x, y)
+        for _ in range(notches):
+            before = self.program.rest()["wheels"]
+            self.desktop.xdotool("click", button)
+            self.program.settled("the program to take in the wheel", lambda rest: rest["wheels"] > before)
 
     def window(self, title, timeout=20):
         """Waits until the window titled `title` is the active one."""

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Foundation/WorkerPool.h"
+#include "UI/TurnByTurn.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -34,6 +35,13 @@ inline bool workersSettle(const std::function<bool()>& busy)
 inline bool workersSettle()
 {
     return workersSettle([] { return false; });
+}
+
+// The same, and until no screen has a piece of its making waiting: the screens shown are made whole,
+// laid out, and show the store as it is.
+inline bool screensSettle()
+{
+    return workersSettle([] { return TurnByTurn::anyWaiting(); });
 }
 
 // Every thread of the worker pool kept busy until release(), so that what is handed to the workers

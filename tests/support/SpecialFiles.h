@@ -6,10 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QString>
 #include <QTemporaryDir>
-#include <atomic>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -26,8 +25,7 @@ public:
         ::mkfifo(QFile::encodeName(pipe()).constData(), 0600);
         QDir(m_folder.path()).mkpath(QStringLiteral("un-dossier.pdf"));
         m_freeing = std::thread([this] {
-            while (!m_done) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            while (!m_done.tryAcquire(1, 500)) {
                 // Opens only while a reader waits at the other end; its closing ends that reader's file.
                 const int writer = ::open(QFile::encodeName(pipe()).constData(), O_WRONLY | O_NONBLOCK);
                 if (writer >= 0) ::close(writer);
@@ -36,7 +34,7 @@ public:
     }
     ~SpecialFiles()
     {
-        m_done = true;
+        m_done.release();
         m_freeing.join();
     }
     SpecialFiles(const SpecialFiles&) = delete;
@@ -53,7 +51,7 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    std::atomic<bool> m_done{false};
+    QSemaphore m_done;
     std::thread m_freeing;
 };
 

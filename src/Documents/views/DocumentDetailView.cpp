@@ -34,6 +34,7 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +50,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavolin {
 
@@ -305,8 +307,15 @@ void DocumentDetailView::rebuildHeader()
     if (m_header && bar == m_bar && m_shownStatus == shown && title == m_shownTitle
         && subtitle == m_shownSubtitle && m_shownLanguage == language)
         return;
-    // A menu open on screen belongs to the header: it is rebuilt once the menu has closed.
+    // A menu open on screen belongs to the header: it is rebuilt once the menu has closed. A button held
+    // down would lose its click with it: the header is rebuilt once the button is let go.
     if (m_header && QApplication::activePopupWidget()) return;
+    if (m_header) {
+        const QList<QAbstractButton*> buttons = m_header->findChildren<QAbstractButton*>();
+        if (std::any_of(buttons.cbegin(), buttons.cend(),
+                [](const QAbstractButton* button) { return button->isDown(); }))
+            return;
+    }
     const auto withoutEntries = [](DetailBar::Bar composed) {
         composed.entries.clear();
         return composed;

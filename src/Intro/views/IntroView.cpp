@@ -231,6 +231,11 @@ void IntroView::primaryAction()
         session().advance();
 }
 
+bool IntroView::stepComingIn() const
+{
+    return m_session && m_session->changeInProgress(m_clock.now()).has_value();
+}
+
 void IntroView::updateAnimation()
 {
     const bool moving = !session().reduceMotion() || session().changeInProgress(m_clock.now());

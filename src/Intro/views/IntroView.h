@@ -46,6 +46,8 @@ public:
     QAbstractButton* skipButton() const { return m_skip; }
     QAbstractButton* primaryButton() const { return m_primary; }
     bool isAnimating() const { return m_frames.isActive(); }
+    // The change to the current step is still under way: the step has not come in whole.
+    bool stepComingIn() const;
     // The desktop asks for reduced motion.
     bool reducesMotion() const { return m_options.settings.reduceMotion; }
     // The desktop's answer, which may come once the screen shows.

@@ -133,8 +133,7 @@ TEST_F(ExpensesScreenTest, AMicroEntrepreneurKeepsTheRegisterOfPurchases)
     picture(QStringLiteral("purchases-empty"));
     EXPECT_FALSE(view->filterControl());
     navigation.setPendingPayablesFilter(true);
-    QTest::qWait(10);
-    EXPECT_FALSE(navigation.pendingPayablesFilter());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !navigation.pendingPayablesFilter(); })) << "never taken";
     EXPECT_FALSE(view->showsPayables());
     view->exportFile(true);
     EXPECT_EQ(ExportCenter::shared().pending()->name,
@@ -142,22 +141,20 @@ TEST_F(ExpensesScreenTest, AMicroEntrepreneurKeepsTheRegisterOfPurchases)
 
     // "Nouvelle dépense" from the menu opens a blank expense; closed untouched it goes away.
     navigation.setPendingNewExpense(true);
-    QTest::qWait(10);
-    ASSERT_TRUE(view->editor());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->editor(); }));
     EXPECT_EQ(context->count<Expense>(), 1);
     view->editor()->close();
     EXPECT_EQ(context->count<Expense>(), 0);
     // Escape and the window's close button end the sheet the same way.
     for (bool escape : {true, false}) {
         navigation.setPendingNewExpense(true);
-        QTest::qWait(10);
-        ASSERT_TRUE(view->editor());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->editor(); }));
         EXPECT_EQ(context->count<Expense>(), 1);
         if (escape)
             QTest::keyClick(view->editor(), Qt::Key_Escape);
         else
             view->editor()->QDialog::close();
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->editor(); }));
         EXPECT_EQ(context->count<Expense>(), 0);
         EXPECT_FALSE(context->hasChanges());
     }
@@ -181,14 +178,14 @@ TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)
     EXPECT_TRUE(editor->depreciationPreview().startsWith(
         QStringLiteral("Amortissement linéaire de 1\u202F500,00\u00A0€ (10\u00A0% par an)")))
         << qPrintable(editor->depreciationPreview());
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-asset.png")));
     editor->applyVATRate(550);
     EXPECT_EQ(computer->vatCents(), 9384);
     editor->setPayable(true);
     EXPECT_TRUE(computer->isUnpaid());
     EXPECT_EQ(computer->dueDate(), PurchasesRegister::defaultDueDate(computer->date(), Calendar::current()));
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-payable.png")));
     editor->setFrequency(PaymentFrequency::yearly);
     EXPECT_TRUE(
@@ -229,7 +226,7 @@ TEST_F(ExpensesScreenTest, TheCategoryPicksTheAssetKindUntilTheUserChoosesOne)
     EXPECT_EQ(editor->assetDraft().durationMonths, 36);
     EXPECT_EQ(kinds->label(), label(FixedAssetKind::computer));
     editor->setAssetEnabled(true);
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-asset-from-category.png")));
 
     choose(kinds, QStringLiteral("furniture"));
@@ -293,7 +290,7 @@ TEST_F(ExpensesScreenTest, DroppedFilesBecomeExpensesReadInTheBackground)
     EXPECT_EQ(fromPDF.supplier(), QStringLiteral("Boulangerie Du Port"));
     EXPECT_EQ(fromPDF.amountCents(), 2090);
     EXPECT_EQ(fromPDF.vatCents(), 109);
-    QTest::qWait(30);
+    settle();
     view->editor()->grab().save(galleryPath(QStringLiteral("expense-editor-read.png")));
     view->editor()->close();
 
@@ -371,8 +368,7 @@ TEST_F(ExpensesScreenTest, ADropOfSeveralFilesMakesOneExpenseFromTheFirst)
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &drop);
     ASSERT_TRUE(examined.wait(20000));
-    QTest::qWait(20);
-    ASSERT_TRUE(view->editor());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->editor(); }));
     EXPECT_EQ(context->count<Expense>(), 1);
     EXPECT_EQ(view->editor()->expense().label(), QStringLiteral("facture orange"));
     ASSERT_TRUE(landed.count() > 0 || landed.wait(20000));
@@ -396,7 +392,7 @@ TEST_F(ExpensesScreenTest, ABillOfAClosedMonthIsSeenLockedAndPaidOnAnOpenDay)
     EXPECT_TRUE(editor->isLocked());
     EXPECT_FALSE(editor->canSave());
     EXPECT_FALSE(editor->supplierField()->isEnabled());
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-locked.png")));
 
     // Paid on a day of the closed month, it counts as paid on the first open day.
@@ -624,7 +620,8 @@ TEST_F(ExpensesScreenTest, AFileIsJudgedOffTheWindowAndAScreenClosedMeanwhileKee
     EXPECT_EQ(view->filesBeingRead(), 1);
     EXPECT_EQ(view->readingText(), QStringLiteral("Lecture de « ticket.pdf »…"));
     ASSERT_TRUE(examined.wait(20000));
-    QTest::qWait(50);
+    // Nothing left to read: a second reading would have been counted until its verdict.
+    ASSERT_TRUE(workersSettle([&] { return view->filesBeingRead() > 0; }));
     EXPECT_EQ(examined.count(), 1);
     EXPECT_EQ(view->filesBeingRead(), 0);
     EXPECT_TRUE(view->readingText().isEmpty());

@@ -140,7 +140,7 @@ TEST_F(FixedAssetScreensTest, AnAssetAddedAndLeftBlankGoesAwayWhateverClosesItsS
             QTest::keyClick(editor, Qt::Key(key));
         else
             editor->QDialog::close(); // the window's close button
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->editor(); }));
         EXPECT_EQ(context->count<FixedAsset>(), 0);
         EXPECT_FALSE(context->hasChanges());
     }
@@ -161,8 +161,7 @@ TEST_F(FixedAssetScreensTest, AnAssetAddedAndLeftBlankGoesAwayWhateverClosesItsS
                        "l'une ou l'autre."));
     made.setInServiceDate(made.acquisitionDate());
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTest::qWait(10);
-    EXPECT_FALSE(view->editor());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->editor(); }));
     EXPECT_EQ(context->count<FixedAsset>(), 1);
     EXPECT_FALSE(context->hasChanges());
 }
@@ -186,10 +185,10 @@ TEST_F(FixedAssetScreensTest, TheSheetShowsTheSymbolOfTheChosenKind)
         editor->setKind(kind);
         EXPECT_EQ(symbols(), (QStringList{QString::fromLatin1(symbol), QString::fromLatin1(symbol)}));
     }
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("asset-editor-kind-changed.png")));
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->editor(); }));
 }
 
 TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
@@ -209,7 +208,7 @@ TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
         ASSERT_TRUE(laptop->disposalDate());
         EXPECT_EQ(*laptop->disposalDate(), Calendar::current().startOfDay(Instant::now()));
         EXPECT_TRUE(editor->disposalSummary()->isVisibleTo(editor));
-        QTest::qWait(20);
+        settle();
         editor->grab().save(
             galleryPath(language == AppLanguage::french ? QStringLiteral("asset-editor-disposal.png")
                                                         : QStringLiteral("asset-editor-disposal-de.png")));
@@ -217,7 +216,7 @@ TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
         EXPECT_FALSE(laptop->disposalDate());
         EXPECT_FALSE(editor->saveButton()->isEnabled());
         QTest::keyClick(editor, Qt::Key_Escape);
-        QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view->editor(); }));
     }
 
     // Once last year is closed, the laptop bought then keeps its figures.
@@ -236,10 +235,10 @@ TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
                     .contains(QStringLiteral(
                         "Coût, dates, durée et part professionnelle ne se modifient plus et le bien ne se "
                         "retire plus du registre. La cession reste possible, à une date ouverte.")));
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("asset-editor-locked.png")));
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->editor(); }));
     // The register marks the two assets of the closed years.
     EXPECT_EQ(view->findChildren<QLabel*>(QStringLiteral("assetLock")).size(), 2);
     picture(QStringLiteral("assets-register-locked"));
@@ -310,9 +309,10 @@ TEST_F(FixedAssetScreensTest, TheRegisterQuotesTheExpenseSheetsSwitchAsItReads)
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&caption](const QString& text) {
             return text.contains(caption) && text.contains(u"500");
         })) << caption.toStdString();
-        if (language != AppLanguage::french)
+        if (language != AppLanguage::french) {
             for (const QString& text : texts)
                 EXPECT_FALSE(text.contains(QStringLiteral("Immobiliser"))) << text.toStdString();
+        }
         delete view;
     }
 }

@@ -189,8 +189,7 @@ TEST_F(ReceiptsScreenTest, ASaveThatFailsIsShownAndTheSheetStaysOpen)
     EXPECT_FALSE(editor->errorText().isEmpty());
     context->remove(broken);
     editor->save();
-    QTest::qWait(10);
-    EXPECT_FALSE(editor && editor->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }));
     EXPECT_EQ(context->count<Payment>(), 1);
 }
 
@@ -205,7 +204,7 @@ TEST_F(ReceiptsScreenTest, AReceiptLinkedToAnInvoiceSettlesIt)
     type(editor->amountField(), QStringLiteral("120"));
     editor->selectInvoice(invoice->id());
     EXPECT_EQ(editor->header()->titleLabel()->text(), QStringLiteral("Paiement d'une facture"));
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("receipt-editor-invoice.png")));
     EXPECT_TRUE(editor->canSave()); // the chosen invoice stands in for the nature
     editor->save();
@@ -250,7 +249,7 @@ TEST_F(ReceiptsScreenTest, ALockedReceiptIsReversedNotDeleted)
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isLocked());
     EXPECT_FALSE(editor->canSave());
-    QTest::qWait(20);
+    settle();
     editor->grab().save(galleryPath(QStringLiteral("receipt-editor-locked.png")));
     editor->close();
     EXPECT_EQ(context->count<Payment>(), 3);

@@ -63,7 +63,7 @@ protected:
     void show(QWidget* screen)
     {
         window.place(screen);
-        QTest::qWait(30);
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->isVisible(); }));
         settle();
     }
     // What the workers read of the store file is taken in: the screen shows the store as it is.

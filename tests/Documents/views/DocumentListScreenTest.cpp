@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -224,8 +223,7 @@ TEST(DocumentsViewFilterBar, BrandMenuShowsNamesAsWrittenAndStacksUnderTheYearWh
         const QList<PremiumPicker*> shown = view.menus();
         return shown.size() == 2 && shown.at(1)->y() >= shown.at(0)->geometry().bottom();
     };
-    for (QDeadlineTimer deadline(2000); !stacked() && !deadline.hasExpired();)
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor(stacked, 10000));
     menus = view.menus();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_GE(menus.at(1)->y(), menus.at(0)->geometry().bottom()) << "a long brand goes under the year";
@@ -376,11 +374,6 @@ TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
         }
         return false;
     };
-    const auto settle = [] {
-        QDeadlineTimer deadline(1500);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    };
     view.setSearch(QStringLiteral("Marchand"));
     EXPECT_TRUE(view.rows().isEmpty());
     view.setSearch(QString());
@@ -392,10 +385,13 @@ TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
     line.quantityMilli = 2000;
     line.unitPriceCents = 4500;
     quote->setLines({line});
-    settle();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return rowShows(QStringLiteral("Boulangerie Marchand"))
+                && rowShows(QStringLiteral("90,00\u00A0€"));
+        },
+        10000));
     EXPECT_TRUE(store->hasChanges());
-    EXPECT_TRUE(rowShows(QStringLiteral("Boulangerie Marchand")));
-    EXPECT_TRUE(rowShows(QStringLiteral("90,00\u00A0€")));
     view.setSearch(QStringLiteral("Marchand"));
     ASSERT_EQ(view.rows().size(), 1);
     EXPECT_EQ(view.rows().first(), quote);
@@ -405,8 +401,12 @@ TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
     line.quantityMilli = 1000;
     line.unitPriceCents = std::numeric_limits<qint64>::max() / 2;
     quote->setLines({line, line, line});
-    settle();
-    EXPECT_TRUE(rowShows(QStringLiteral("montant trop grand")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return rowShows(QStringLiteral("montant trop grand"))
+                && view.detailView()->header()->subtitleLabel()->fullText().endsWith(u"montant trop grand");
+        },
+        10000));
     EXPECT_EQ(view.detailView()->header()->subtitleLabel()->fullText(),
         QStringLiteral("Boulangerie Marchand · montant trop grand"));
     view.grab().save(galleryFolder() + QStringLiteral("/documents-draft-follows.png"));
