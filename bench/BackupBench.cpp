@@ -17,6 +17,7 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
@@ -86,7 +87,7 @@ QString storePath()
             context->create<Attachment>(
                 QStringLiteral("recu-%1.pdf").arg(i), QStringLiteral("recu.pdf"), bytes);
         }
-        if (!context->save()) qFatal("bench: the store could not be filled");
+        bench::require(context->save(), "the store could not be filled");
         return file;
     }();
     return path;
@@ -116,7 +117,7 @@ QByteArray backupFromContext(const QString& path)
 {
     auto context = std::move(*StoreContext::open(path));
     auto encoded = BackupService::encodeStore(*context, {});
-    if (!encoded) qFatal("bench: the backup could not be made");
+    bench::require(encoded, "the backup could not be made");
     return *encoded;
 }
 
@@ -143,7 +144,8 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
     if (fromFile) {
         const QString file = folder().filePath(QStringLiteral("Tavolin.tavolinbackup"));
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+        bench::require(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size(),
+            "the backup file could not be written");
         out.close();
         chosen = ChosenBackup::open(file).value_or(nullptr);
     }
@@ -152,7 +154,7 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
         const QString target = folder().filePath(QStringLiteral("target.store"));
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(target + QLatin1StringView(suffix));
-        if (!over.isEmpty() && !StoreCopies::workingCopy(over, target)) state.SkipWithError("copy failed");
+        bench::require(over.isEmpty() || StoreCopies::workingCopy(over, target), "copy failed");
         QDir(folder().filePath(QStringLiteral("Sauvegardes"))).removeRecursively();
         auto context = std::move(*StoreContext::open(target));
         MemoryDefaults defaults;
@@ -163,16 +165,16 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
         state.ResumeTiming();
         if (throughEntities) {
             const auto document = BackupFormat::decode(bytes);
-            if (!document) state.SkipWithError("read failed");
+            bench::require(document, "read failed");
             const auto outcome = BackupService::restore(*document, *context, defaults, options);
-            if (!outcome) state.SkipWithError("restore failed");
+            bench::require(outcome, "restore failed");
         } else if (chosen) {
             const auto reading = chosen->reading();
             const auto outcome = BackupService::restoreFile(*reading, *context, defaults, options);
-            if (!outcome) state.SkipWithError("restore failed");
+            bench::require(outcome, "restore failed");
         } else {
             const auto outcome = BackupService::restoreFile(bytes, *context, defaults, options);
-            if (!outcome) state.SkipWithError("restore failed");
+            bench::require(outcome, "restore failed");
         }
         peak = std::max(peak, statusMegabytes("VmHWM:") - before);
         // Closing the context is not part of the restore; the log's sync that goes on after it is
@@ -198,14 +200,14 @@ static void BackupOfTheWholeStore(benchmark::State& state)
 {
     measureBackupFromContext(state, storePath());
 }
-BENCHMARK(BackupOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(BackupOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 static void RestoreOfTheWholeStore(benchmark::State& state)
 {
     static const QByteArray bytes = backupFromContext(storePath());
     measureRestore(state, bytes, false);
 }
-BENCHMARK(RestoreOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The realistic store: the whole backup as the save sheet's worker makes it (the working copy, its
 // reading, the writing).
@@ -215,11 +217,11 @@ static void BackupOfTheRealisticStore(benchmark::State& state)
     for (auto _ : state) {
         auto bytes
             = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
-        if (!bytes) state.SkipWithError("backup failed");
+        bench::require(bytes, "backup failed");
         state.counters["MB"] = double(bytes->size()) / 1e6;
     }
 }
-BENCHMARK(BackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(BackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the backup is measured against: SQLite's online copy of the same store (the backup API, as the
 // program's copies make it), then the copy gzipped at gzip's default level on one thread.
@@ -231,10 +233,10 @@ static void OnlineCopyAndGzipOfTheRealisticStore(benchmark::State& state)
         const QString copy = temporary.filePath(QStringLiteral("Zurevi.store"));
         QElapsedTimer clock;
         clock.start();
-        if (!StoreCopies::workingCopy(store, copy)) state.SkipWithError("copy failed");
+        bench::require(StoreCopies::workingCopy(store, copy), "copy failed");
         state.counters["copyMs"] = double(clock.elapsed());
         QFile input(copy);
-        if (!input.open(QIODevice::ReadOnly)) state.SkipWithError("copy unreadable");
+        bench::require(input.open(QIODevice::ReadOnly), "copy unreadable");
         z_stream stream{};
         deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
         QByteArray chunk;
@@ -258,14 +260,14 @@ static void OnlineCopyAndGzipOfTheRealisticStore(benchmark::State& state)
         state.counters["storeMB"] = double(input.size()) / 1e6;
     }
 }
-BENCHMARK(OnlineCopyAndGzipOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(OnlineCopyAndGzipOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same from a context on the interface's thread: what the window froze for before the worker.
 static void BackupFromTheContextOfTheRealisticStore(benchmark::State& state)
 {
     measureBackupFromContext(state, bench::realisticStorePath());
 }
-BENCHMARK(BackupFromTheContextOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(BackupFromTheContextOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The window's longest freeze from the click on the save sheet's button until the bytes are handed to
 // the export presenter (the sheet open, the context as the program holds it).
@@ -281,13 +283,13 @@ static void BackupFreezeFromTheSheet(benchmark::State& state)
         state.ResumeTiming();
         bench::FreezeMeter meter;
         sheet.saveButton()->click();
-        if (!bench::runUntil([&sheet] { return !sheet.isWorking(); })) state.SkipWithError("backup not done");
+        bench::require(bench::runUntil([&sheet] { return !sheet.isWorking(); }), "backup not done");
         state.counters["longestFreezeMs"] = meter.longestMs();
-        if (!ExportCenter::shared().pending()) state.SkipWithError("backup failed");
+        bench::require(ExportCenter::shared().pending(), "backup failed");
         ExportCenter::shared().setPending(std::nullopt);
     }
 }
-BENCHMARK(BackupFreezeFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(BackupFreezeFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static const QByteArray& realisticBackup()
 {
@@ -300,14 +302,14 @@ static void RestoreOfTheRealisticStore(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), false);
 }
-BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same read in pieces from the chosen file, as the restore sheet makes it.
 static void RestoreOfTheRealisticStoreFromItsFile(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), false, {}, true);
 }
-BENCHMARK(RestoreOfTheRealisticStoreFromItsFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOfTheRealisticStoreFromItsFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same over the store the backup was made of, as when going back to an earlier state: the safety
 // copy of the store there comes first.
@@ -315,7 +317,7 @@ static void RestoreOverTheRealisticStore(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), false, bench::realisticStorePath());
 }
-BENCHMARK(RestoreOverTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOverTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The restore sheet's reading of the file before the restore: every record read and checked, none kept;
 // also what the restore itself spends reading.
@@ -323,14 +325,14 @@ static void PreviewOfTheRealisticStore(benchmark::State& state)
 {
     const QByteArray& bytes = realisticBackup();
     for (auto _ : state) {
-        if (!BackupFormat::preview(bytes)) state.SkipWithError("read failed");
+        bench::require(BackupFormat::preview(bytes), "read failed");
     }
 }
-BENCHMARK(PreviewOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(PreviewOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The restore the way it was made before, to compare with.
 static void RestoreThroughEntitiesOfTheRealisticStore(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), true);
 }
-BENCHMARK(RestoreThroughEntitiesOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreThroughEntitiesOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -77,11 +77,13 @@ inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryD
     return app;
 }
 
+// Runs the event loop for the time given; a set-up failure held meanwhile is thrown after it.
 inline void runEventsFor(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+    throwHeldFailure();
 }
 
 // Waits for the workers, after the time given to the screen to take what they bring (a busy machine

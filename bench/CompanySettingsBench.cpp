@@ -5,6 +5,7 @@
 #include "Model/Brand.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
+#include "SetUp.h"
 #include "Settings/BrandEditing.h"
 #include "Settings/views/CompanySettingsView.h"
 #include "Store/StoreContext.h"
@@ -75,7 +76,7 @@ const QString& storeWithBrands()
             = bench::addClientsAndDocuments(*context, clientCount, documentCount);
         for (qsizetype index = 0; index < documents.size(); ++index)
             documents[index]->setBrandID(brands[index % brandCount]->id());
-        if (!context->save()) qFatal("the benchmark store could not be written");
+        bench::require(context->save(), "the benchmark store could not be written");
     }
     return path;
 }
@@ -101,7 +102,7 @@ static void OpenCompanySectionInTheWindow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenCompanySectionInTheWindow)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(OpenCompanySectionInTheWindow)->Unit(benchmark::kMillisecond);
 
 // On a store just opened, before anything read its documents or brands: the screen made, placed in a
 // window and painted once.
@@ -128,7 +129,7 @@ static void OpenCompanyScreenOnAFreshStore(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenCompanyScreenOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+TAVOLIN_BENCHMARK(OpenCompanyScreenOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Reading the documents of a store just opened to count them by brand, the part of the screen that
 // grows with the store.
@@ -145,4 +146,4 @@ static void CountDocumentsByBrandOnAFreshStore(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(CountDocumentsByBrandOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+TAVOLIN_BENCHMARK(CountDocumentsByBrandOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);

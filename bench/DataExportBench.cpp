@@ -12,6 +12,7 @@
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ QString storePath()
                 expense->setSupplier(QStringLiteral("Fournisseur %1").arg(i % 300));
             }
         }
-        if (!context->save()) std::abort();
+        bench::require(context->save(), "the store could not be filled");
         return file;
     }();
     return path;
@@ -125,7 +126,7 @@ void BM_WholeExport(benchmark::State& state)
         QTemporaryDir parent;
         AppLanguage::Override french(AppLanguage::french);
         const auto folder = ExportService::writeExport(parent.path(), *context, options);
-        if (!folder) state.SkipWithError("export failed");
+        bench::require(folder, "export failed");
         state.PauseTiming();
         parent.remove();
         state.ResumeTiming();
@@ -136,5 +137,5 @@ void BM_WholeExport(benchmark::State& state)
 } // namespace
 
 // 2 threads, then every core (0).
-BENCHMARK(BM_RenderPdfsOnly)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_WholeExport)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+TAVOLIN_BENCHMARK(BM_RenderPdfsOnly)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+TAVOLIN_BENCHMARK(BM_WholeExport)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -8,6 +8,8 @@
 // fifo:<path>`, each meter's life is what perf records: a profile of the measured stretches only.
 #pragma once
 
+#include "SetUp.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -77,8 +79,10 @@ private:
 };
 
 // Runs the event loop until `done` holds (checked every millisecond) or a minute has passed; false then.
+// A set-up failure, of `done` or held meanwhile, ends the wait and is thrown.
 inline bool runUntil(const std::function<bool()>& done)
 {
+    throwHeldFailure();
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
@@ -86,11 +90,12 @@ inline bool runUntil(const std::function<bool()>& done)
     check.setInterval(1);
     bool held = false;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        held = done();
-        if (held || clock.elapsed() > 60000) loop.quit();
+        holdingFailure([&] { held = done(); });
+        if (held || failureHeld() || clock.elapsed() > 60000) loop.quit();
     });
     check.start();
     loop.exec();
+    throwHeldFailure();
     return held;
 }
 

@@ -14,6 +14,7 @@
 #include "FreezeMeter.h"
 #include "ProgramProcess.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Shell/ExportCenter.h"
 
 #include <QFile>
@@ -165,7 +166,7 @@ static void MemoryProgramOpenAndSettled(benchmark::State& state)
     state.counters["storeMiB"] = store;
     state.counters["scale"] = bench::realisticScale();
 }
-BENCHMARK(MemoryProgramOpenAndSettled)->Unit(benchmark::kMillisecond)->Iterations(1);
+TAVOLIN_BENCHMARK(MemoryProgramOpenAndSettled)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 namespace {
 
@@ -205,17 +206,17 @@ static void MemoryBackupFromTheSheet(benchmark::State& state)
         resetPeak();
         const Resident before = Resident::ofSelf();
         sheet->save();
-        if (!bench::runUntil([&] { return over; })) state.SkipWithError("the backup never ended");
+        bench::require(bench::runUntil([&] { return over; }), "the backup never ended");
         // The backup is handed over as a file on disk, whole.
         const auto& pending = ExportCenter::shared().pending();
-        if (!pending || !pending->file.staged || QFileInfo(pending->file.staged->path()).size() == 0)
-            state.SkipWithError("the backup failed");
+        bench::require(pending && pending->file.staged && QFileInfo(pending->file.staged->path()).size() > 0,
+            "the backup failed");
         addedCounters(state, before, Resident::ofSelf());
         ExportCenter::shared().setPending(std::nullopt);
         sheet.reset();
     }
 }
-BENCHMARK(MemoryBackupFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(MemoryBackupFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 namespace {
 
@@ -228,7 +229,8 @@ QString backupFilePath()
             = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
         const QString file = folder.filePath(QStringLiteral("Tavolin.tavolinbackup"));
         QFile out(file);
-        if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size()) std::abort();
+        bench::require(bytes && out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size(),
+            "the backup file could not be written");
         return file;
     }();
     return path;
@@ -251,7 +253,7 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         const Resident before = Resident::ofSelf();
         // The file chosen in the chooser.
         auto* presenter = program->app->window()->findChild<BackupPresenter*>();
-        if (!presenter) std::abort();
+        bench::require(presenter, "the window has no backup presenter");
         presenter->choose(file);
         auto* sheet = program->app->window()->findChild<RestoreSheet*>();
         if (!sheet || !bench::runUntil([&] { return sheet->backup() || sheet->error(); })
@@ -265,7 +267,7 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         const bool done = bench::runUntil([&] { return over; }) && bench::runUntil([&] {
             return !program->app->upkeepRunning() && workerPool()->activeThreadCount() == 0;
         });
-        if (!done || !sheet->done()) state.SkipWithError("the restore failed");
+        bench::require(done && sheet->done(), "the restore failed");
         bench::runEventsFor(500);
         addedCounters(state, before, Resident::ofSelf());
         sheet->close();
@@ -273,4 +275,5 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         program->context().waitForFlushOffThread();
     }
 }
-BENCHMARK(MemoryRestoreFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(MemoryRestoreFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
+
