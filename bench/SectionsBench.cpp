@@ -150,7 +150,9 @@ void laterSwitch(benchmark::State& state, AppSection section)
 {
     RunningProgram program;
     program.open(section);
-    runEventsFor(settleMs);
+    // Its first read in (a worker may take longer than the pause on a busy machine): only what the
+    // measure does is measured.
+    settle(program.context());
     Worst worst;
     for (auto _ : state) {
         state.PauseTiming();
@@ -169,7 +171,9 @@ void keystroke(benchmark::State& state, const SearchDriver& search)
 {
     RunningProgram program;
     program.open(search.section);
-    runEventsFor(settleMs);
+    // Its first read in (a worker may take longer than the pause on a busy machine): only what the
+    // measure does is measured.
+    settle(program.context());
     bool typed = false;
     search.open(program, [&](QLineEdit& field) {
         typed = true;
@@ -270,7 +274,9 @@ void save(benchmark::State& state, AppSection section)
     RunningProgram program;
     const std::function<void(int)> edit = recordEdit(section, program.context());
     program.open(section);
-    runEventsFor(settleMs);
+    // Its first read in (a worker may take longer than the pause on a busy machine): only what the
+    // measure does is measured.
+    settle(program.context());
     int turn = 0;
     Worst worst;
     for (auto _ : state) {
