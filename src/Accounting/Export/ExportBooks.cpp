@@ -113,11 +113,6 @@ std::shared_ptr<const ExportBooks::Books> ExportBooks::booksNow(
     return m_books;
 }
 
-void ExportBooks::readSince(const FiscalYear& year, const Calendar& calendar)
-{
-    if (m_kept && m_kept->year == year && !m_job) m_kept = stamp(year, calendar);
-}
-
 void ExportBooks::start(const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
     if (m_job) {
@@ -143,7 +138,8 @@ void ExportBooks::start(const Company& company, const FiscalYear& year, const Ca
         [path = m_context.path(), base = Accounting::companyInput(company), basis, year, calendar]() mutable {
             // The books' texts (a loose asset's kind) are French; the override holds for this thread only.
             const AppLanguage::Override french(AppLanguage::french);
-            std::optional<Accounting::Input> input = Accounting::storedInput(path, std::move(base));
+            // Only books whose every record reads may leave as a FEC without another look at them.
+            std::optional<Accounting::Input> input = Accounting::checkedStoredInput(path, std::move(base));
             if (!input) return Made();
             return std::make_shared<const Books>(
                 Accounting::Builder(std::move(*input), basis, calendar).run(year));
