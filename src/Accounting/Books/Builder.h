@@ -51,7 +51,11 @@ private:
     void postPurchases(const FiscalYear& year);
     void postCashReceipts(const FiscalYear& year);
     void postCashExpenses(const FiscalYear& year);
-    void dateLateEntries();
+    // Takes an entry a pass made: booked at its first open day (dateLate), then kept whole when it falls
+    // in the year, reduced to its lettered lines when it falls before it (they take part in the year's
+    // lettering), left out when after: a year's books hold the year, not every year of the store.
+    void keep(Entry entry);
+    void dateLate(Entry& entry);
     void letter(const Instant& through);
 
     const Sale* sale(const std::optional<QUuid>& id) const;
@@ -68,11 +72,21 @@ private:
     QList<const Receipt*> receiptsInOrder() const;
     QList<const Purchase*> purchasesInOrder() const;
 
+    // A lettered line of an entry of an earlier year: what the lettering reads of it.
+    struct PriorLine {
+        QString letterGroup;
+        qint64 debitCents = 0;
+        qint64 creditCents = 0;
+        Instant day;
+    };
+
     Input m_input;
     AccountingBasis m_basis;
     DayCache m_days;
     ClosureLedger m_ledger;
-    QList<Entry> m_entries;
+    FiscalYear m_year; // the year the run makes
+    QList<Entry> m_entries; // the year's, in the order the passes made them
+    QList<PriorLine> m_priorLines;
     QList<Warning> m_warnings;
     QHash<QUuid, qsizetype> m_salesByID; // index in the input's sales, the first of an id
     bool m_saleIDsUnique = true; // then each valuation is that of the sale of its id

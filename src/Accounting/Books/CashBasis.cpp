@@ -145,7 +145,7 @@ void Builder::postCashReceipts(const FiscalYear& year)
             entry.lines.append(withCurrency(credit(AccountKey::vatCollected, shares.at(i), vatLabel),
                 inCurrency ? currencyShares.at(i) : 0));
         }
-        m_entries.append(std::move(entry));
+        keep(std::move(entry));
     }
 
     if (withoutInvoice > 0 && m_input.vatRegistered) {
@@ -194,7 +194,7 @@ void Builder::postCashExpenses(const FiscalYear& year)
             if (row.amountCents != 0) entry.lines.append(debit(row.key, row.amountCents, row.label));
         }
         entry.lines.append(credit(inCash ? AccountKey::cash : AccountKey::bank, amount, label));
-        m_entries.append(std::move(entry));
+        keep(std::move(entry));
     }
 }
 

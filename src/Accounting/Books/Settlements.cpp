@@ -85,7 +85,7 @@ void Builder::postSettlements(const FiscalYear& year)
             entry.pieceRef = receiptPieceRef(*receipt);
             entry.pieceDate = receipt->date;
             entry.label = label;
-            m_entries.append(std::move(entry));
+            keep(std::move(entry));
             continue;
         }
 
@@ -135,7 +135,7 @@ void Builder::postSettlements(const FiscalYear& year)
         entry.pieceRef = settledSale->number;
         entry.pieceDate = settledSale->date;
         entry.label = label;
-        m_entries.append(std::move(entry));
+        keep(std::move(entry));
     }
 
     if (withoutInvoice > 0 && m_input.vatRegistered) {
