@@ -322,6 +322,8 @@ static void MemoryBooksAndFECOfAYear(benchmark::State& state)
         if (!card.readiness()->blocking.isEmpty())
             bench::failSetUp(u"the year's FEC is refused: " + card.readiness()->blocking.join(u' '));
         ExportCenter::shared().setPending(std::nullopt);
+        // The books' part of the peak (`booksMiB`), then the FEC's (`longestFreezeMs`: the window's).
+        state.counters["booksMiB"] = Resident::ofSelf().peak - before.now;
         card.saveFEC();
         bench::require(bench::runUntil([&] { return !card.isWorking(); }) && ExportCenter::shared().pending(),
             "the FEC was not handed over");

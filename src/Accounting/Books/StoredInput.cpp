@@ -1,6 +1,7 @@
 #include "Accounting/Books/StoredInput.h"
 
 #include "Foundation/DecodingPool.h"
+#include "Foundation/DocumentLineText.h"
 #include "Foundation/PartySnapshot.h"
 #include "Foundation/Trimming.h"
 #include "Model/Entity.h"
@@ -58,12 +59,18 @@ std::optional<QList<SaleValues>> readSales(StoreReader& reader)
     }
     if (rows.failed()) return std::nullopt;
     QtConcurrent::blockingMap(decodingPool(), stored, [](StoredSale& sale) {
-        const auto lines = EntityCoding::decode(ValueType::documentLines, sale.lines);
+        // The books keep the amounts alone (makeInput); a line below zero may deduct a deposit, which
+        // its label tells.
+        auto lines = DocumentLineText::readAmounts(sale.lines);
+        const auto negative
+            = [](const DocumentLine& line) { return line.unitPriceCents < 0 || line.quantityMilli < 0; };
+        if (lines && std::any_of(lines->cbegin(), lines->cend(), negative))
+            lines = DocumentLineText::read(sale.lines);
         if (!lines) {
             sale.failed = true;
             return;
         }
-        sale.values.lines = lines->value<QList<DocumentLine>>();
+        sale.values.lines = std::move(*lines);
         if (sale.frozen.isNull()) return;
         const auto frozen = EntityCoding::decode(ValueType::partySnapshot, sale.frozen);
         if (!frozen)

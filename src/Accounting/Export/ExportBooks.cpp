@@ -6,6 +6,7 @@
 #include "Accounting/Export/AccountantExport.h"
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/FreedMemory.h"
 #include "Foundation/ReleaseOffThread.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
@@ -141,8 +142,11 @@ void ExportBooks::start(const Company& company, const FiscalYear& year, const Ca
             // Only books whose every record reads may leave as a FEC without another look at them.
             std::optional<Accounting::Input> input = Accounting::checkedStoredInput(path, std::move(base));
             if (!input) return Made();
-            return std::make_shared<const Books>(
+            auto made = std::make_shared<const Books>(
                 Accounting::Builder(std::move(*input), basis, calendar).run(year));
+            // The snapshot of every year is gone: what it held goes back to the system.
+            FreedMemory::giveBack();
+            return made;
         });
     m_job = new QFutureWatcher<Made>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, &ExportBooks::finished);
