@@ -96,20 +96,23 @@ inline void settleScreen()
     runEventsFor(20);
 }
 
-// The worst of the iterations: the longest freeze and the thread's processor time in its busiest
-// stretch.
+// The worst of the iterations: the longest freeze, the thread's processor time in its busiest stretch
+// and its longest wait for something else than a processor.
 struct Worst {
     double freezeMs = 0;
     double cpuMs = 0;
+    double blockedMs = 0;
     void keep(const FreezeMeter& meter)
     {
         freezeMs = std::max(freezeMs, meter.longestMs());
         cpuMs = std::max(cpuMs, meter.busiestCpuMs());
+        blockedMs = std::max(blockedMs, meter.longestBlockedMs());
     }
     void report(benchmark::State& state) const
     {
         state.counters["longestFreezeMs"] = freezeMs;
         state.counters["busiestCpuMs"] = cpuMs;
+        state.counters["blockedMs"] = blockedMs;
     }
 };
 
