@@ -163,6 +163,7 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
         resetPeakMemory();
         const double before = statusMegabytes("VmRSS:");
         state.ResumeTiming();
+        bench::profiling(true);
         if (throughEntities) {
             const auto document = BackupFormat::decode(bytes);
             bench::require(document, "read failed");
@@ -179,6 +180,7 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
         peak = std::max(peak, statusMegabytes("VmHWM:") - before);
         // Closing the context is not part of the restore; the log's sync that goes on after it is
         // (flushedMs: from the restore's end until the log is synced).
+        bench::profiling(false);
         state.PauseTiming();
         QElapsedTimer flushing;
         flushing.start();
@@ -215,8 +217,10 @@ static void BackupOfTheRealisticStore(benchmark::State& state)
 {
     bench::realisticStorePath();
     for (auto _ : state) {
+        bench::profiling(true);
         auto bytes
             = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
+        bench::profiling(false);
         bench::require(bytes, "backup failed");
         state.counters["MB"] = double(bytes->size()) / 1e6;
     }
@@ -336,3 +340,58 @@ static void RestoreThroughEntitiesOfTheRealisticStore(benchmark::State& state)
     measureRestore(state, realisticBackup(), true);
 }
 TAVOLIN_BENCHMARK(RestoreThroughEntitiesOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The backup of the realistic store and its restore over the store, each as its sheet makes it (the
+// backup from the store file, as the save sheet's worker makes it; the restore read in pieces from the
+// file chosen, over the store, with its safety copy), in one iteration: `restoreOverBackup` is the
+// ratio of their times, which the machine's load changes less than either. Target: under 2 at every
+// scale.
+static void RestoreAgainstBackupOfTheRealisticStore(benchmark::State& state)
+{
+    const QString store = bench::realisticStorePath();
+    double backupMs = 0;
+    double restoreMs = 0;
+    double flushedMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir scratch;
+        const QString target = scratch.filePath(QStringLiteral("Zurevi.store"));
+        bench::require(StoreCopies::workingCopy(store, target), "the store could not be copied");
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const auto bytes = BackupService::encodeStoreFile(store, {}, [](double) { return true; });
+        backupMs += double(clock.nsecsElapsed()) / 1e6;
+        bench::require(bytes, "the backup could not be made");
+        state.PauseTiming();
+        const QString file = scratch.filePath(QStringLiteral("Tavolin.tavolinbackup"));
+        QFile out(file);
+        bench::require(out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size(),
+            "the backup file could not be written");
+        out.close();
+        const auto chosen = ChosenBackup::open(file);
+        bench::require(chosen && *chosen, "the backup file could not be chosen");
+        auto context = StoreContext::open(target);
+        bench::require(context, "the copy of the store could not be opened");
+        MemoryDefaults defaults;
+        const BackupService::RestoreOptions options{
+            scratch.filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false};
+        state.ResumeTiming();
+        clock.restart();
+        const auto reading = (*chosen)->reading();
+        bench::require(BackupService::restoreFile(*reading, **context, defaults, options), "restore failed");
+        const double restored = double(clock.nsecsElapsed()) / 1e6;
+        restoreMs += restored;
+        // The log's copy into the file and its sync, which go on after the restore, off the window's
+        // thread.
+        (*context)->waitForFlushOffThread();
+        flushedMs += double(clock.nsecsElapsed()) / 1e6 - restored;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["backupMs"] = backupMs / iterations;
+    state.counters["restoreMs"] = restoreMs / iterations;
+    state.counters["flushedMs"] = flushedMs / iterations;
+    state.counters["restoreOverBackup"] = restoreMs / backupMs;
+    state.counters["scale"] = bench::realisticScale();
+}
+TAVOLIN_BENCHMARK(RestoreAgainstBackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
