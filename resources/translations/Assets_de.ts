@@ -112,12 +112,12 @@
             <translation>Aufteilung und mögliche Befreiungen (Art. 151 septies CGI) vor der Erklärung prüfen.</translation>
         </message>
         <message>
-            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en service.</source>
-            <translation>Ein langlebiger Kauf über 500 € netto wird über sein Ausgabenblatt aktiviert („Immobiliser ce bien“); fügen Sie hier ein Gut hinzu, das vor dem Wechsel zur Regelbesteuerung gekauft wurde. Lineare Abschreibung, anteilig ab Inbetriebnahme.</translation>
+            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en service.</source>
+            <translation>Ein langlebiger Kauf über 500 € netto wird über sein Ausgabenblatt aktiviert („%1“); fügen Sie hier ein Gut hinzu, das vor dem Wechsel zur Regelbesteuerung gekauft wurde. Lineare Abschreibung, anteilig ab Inbetriebnahme.</translation>
         </message>
         <message>
-            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de l'exercice.</source>
-            <translation>Ein langlebiger Kauf über 500 € netto wird über sein Ausgabenblatt aktiviert („Immobiliser ce bien“); fügen Sie hier ein Gut hinzu, das vor der Nutzung von Tavolin angeschafft wurde. Linearer Abschreibungsplan zur Orientierung: Der Kauf steht im Export für den Steuerberater, der die Abschreibungen beim Jahresabschluss bucht.</translation>
+            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de l'exercice.</source>
+            <translation>Ein langlebiger Kauf über 500 € netto wird über sein Ausgabenblatt aktiviert („%1“); fügen Sie hier ein Gut hinzu, das vor der Nutzung von Tavolin angeschafft wurde. Linearer Abschreibungsplan zur Orientierung: Der Kauf steht im Export für den Steuerberater, der die Abschreibungen beim Jahresabschluss bucht.</translation>
         </message>
         <message>
             <source>Valeur nette à la cession %1</source>

@@ -112,12 +112,12 @@
             <translation>Split and possible exemptions (art. 151 septies of the CGI) to be checked before filing.</translation>
         </message>
         <message>
-            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en service.</source>
-            <translation>A durable purchase over €500 excluding VAT is capitalised from its expense form ("Immobiliser ce bien"); add here an asset bought before you moved to the real regime. Straight-line depreciation, prorated from the in-service date.</translation>
+            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en service.</source>
+            <translation>A durable purchase over €500 excluding VAT is capitalised from its expense form ("%1"); add here an asset bought before you moved to the real regime. Straight-line depreciation, prorated from the in-service date.</translation>
         </message>
         <message>
-            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de l'exercice.</source>
-            <translation>A durable purchase over €500 excluding VAT is capitalised from its expense form ("Immobiliser ce bien"); add here an asset acquired before you used Tavolin. Indicative straight-line schedule: the purchase is in the export for your accountant, who books the depreciation when the year is closed.</translation>
+            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de l'exercice.</source>
+            <translation>A durable purchase over €500 excluding VAT is capitalised from its expense form ("%1"); add here an asset acquired before you used Tavolin. Indicative straight-line schedule: the purchase is in the export for your accountant, who books the depreciation when the year is closed.</translation>
         </message>
         <message>
             <source>Valeur nette à la cession %1</source>

@@ -112,12 +112,12 @@
             <translation>Reparto y posibles exenciones (art. 151 septies del CGI) que deben comprobarse antes de la declaración.</translation>
         </message>
         <message>
-            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en service.</source>
-            <translation>Una compra duradera de más de 500 € sin IVA se inmoviliza desde su ficha de gasto («Immobiliser ce bien»); añada aquí un bien comprado antes de pasar al régimen real. Amortización lineal prorrateada desde la puesta en servicio.</translation>
+            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en service.</source>
+            <translation>Una compra duradera de más de 500 € sin IVA se inmoviliza desde su ficha de gasto («%1»); añada aquí un bien comprado antes de pasar al régimen real. Amortización lineal prorrateada desde la puesta en servicio.</translation>
         </message>
         <message>
-            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de l'exercice.</source>
-            <translation>Una compra duradera de más de 500 € sin IVA se inmoviliza desde su ficha de gasto («Immobiliser ce bien»); añada aquí un bien adquirido antes de usar Tavolin. Plan de amortización lineal orientativo: la compra figura en la exportación para el asesor contable, que registra las amortizaciones al cierre del ejercicio.</translation>
+            <source>Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de l'exercice.</source>
+            <translation>Una compra duradera de más de 500 € sin IVA se inmoviliza desde su ficha de gasto («%1»); añada aquí un bien adquirido antes de usar Tavolin. Plan de amortización lineal orientativo: la compra figura en la exportación para el asesor contable, que registra las amortizaciones al cierre del ejercicio.</translation>
         </message>
         <message>
             <source>Valeur nette à la cession %1</source>

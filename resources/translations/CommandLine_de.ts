@@ -56,10 +56,6 @@
             <translation>Ohne Einführung und ohne Suche nach Updates.</translation>
         </message>
         <message>
-            <source>Sans présentation.</source>
-            <translation>Ohne Einführung.</translation>
-        </message>
-        <message>
             <source>La présentation se joue sans musique.</source>
             <translation>Die Einführung läuft ohne Musik.</translation>
         </message>
@@ -118,6 +114,10 @@
         <message>
             <source>Argument inattendu : %1</source>
             <translation>Unerwartetes Argument: %1</translation>
+        </message>
+        <message>
+            <source>Sans présentation ; ne prépare aucune synchronisation, les données restant sur cet ordinateur.</source>
+            <translation>Ohne Einführung; bereitet keine Synchronisierung vor, da die Daten auf diesem Computer bleiben.</translation>
         </message>
     </context>
 </TS>

@@ -56,10 +56,6 @@
             <translation>Without the introduction or update checks.</translation>
         </message>
         <message>
-            <source>Sans présentation.</source>
-            <translation>Without the introduction.</translation>
-        </message>
-        <message>
             <source>La présentation se joue sans musique.</source>
             <translation>The introduction plays without music.</translation>
         </message>
@@ -118,6 +114,10 @@
         <message>
             <source>Argument inattendu : %1</source>
             <translation>Unexpected argument: %1</translation>
+        </message>
+        <message>
+            <source>Sans présentation ; ne prépare aucune synchronisation, les données restant sur cet ordinateur.</source>
+            <translation>Without the introduction; prepares no sync, the data staying on this computer.</translation>
         </message>
     </context>
 </TS>

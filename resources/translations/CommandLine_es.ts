@@ -56,10 +56,6 @@
             <translation>Sin presentación ni comprobación de actualizaciones.</translation>
         </message>
         <message>
-            <source>Sans présentation.</source>
-            <translation>Sin presentación.</translation>
-        </message>
-        <message>
             <source>La présentation se joue sans musique.</source>
             <translation>La presentación se reproduce sin música.</translation>
         </message>
@@ -118,6 +114,10 @@
         <message>
             <source>Argument inattendu : %1</source>
             <translation>Argumento inesperado: %1</translation>
+        </message>
+        <message>
+            <source>Sans présentation ; ne prépare aucune synchronisation, les données restant sur cet ordinateur.</source>
+            <translation>Sin presentación; no prepara ninguna sincronización, ya que los datos se quedan en este ordenador.</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppLock.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreFiles.h"
 
@@ -62,8 +63,10 @@ int runClosedReminders(int argc, char** argv)
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return 0;
     DBusNotifier notifier(bus, &openProgram);
+    // The lock keeps the data from view: no notification tells more than the program's locked window.
+    const bool locked = AppLock::isEnabledIn(defaults);
     for (const ReminderPlanner::Reminder& reminder : due)
-        notifier.showReminder(reminder);
+        notifier.showReminder(locked ? ReminderPlanner::withoutDetails(reminder) : reminder);
     noteRemindersShown(defaults, now);
     if (due.isEmpty()) return 0;
     QObject::connect(&notifier, &DBusNotifier::allClosed, &application, &QCoreApplication::quit);

@@ -1,5 +1,6 @@
 // `tavolin --reminders`, run by the user's timer: shows the reminders that fell due while the program
-// was closed, once each, and leaves them to the program when it runs.
+// was closed, once each (naming nothing of the data while the lock is on), and leaves them to the
+// program when it runs.
 #pragma once
 
 namespace tavolin {

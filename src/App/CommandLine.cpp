@@ -50,7 +50,10 @@ QString usage()
     };
     const QList<Row> launch{
         {QStringLiteral("-demo"), L("Sans présentation ni vérification des mises à jour.")},
-        {QStringLiteral("-initCloudKitSchema"), L("Sans présentation.")},
+        // A name kept for the scripts that pass it: the store staying on this computer, it prepares no sync.
+        // clang-format off
+        {QStringLiteral("-initCloudKitSchema"), L("Sans présentation ; ne prépare aucune synchronisation, les données restant sur cet ordinateur.")},
+        // clang-format on
         {QStringLiteral("-introStep[=N]"), L("La présentation se joue sans musique.")},
     };
     const QList<Row> alone{

@@ -91,6 +91,11 @@ void MainWindow::restoreFrame(const QByteArray& stored)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (event->spontaneous() && m_quit) {
+        event->ignore();
+        m_quit();
+        return;
+    }
     Q_EMIT closing();
     QMainWindow::closeEvent(event);
 }

@@ -47,6 +47,9 @@ public:
     MenuCommands* menus() const { return m_menus; }
     // The save dialog of every file the program hands to the shared export center.
     ExportPresenter* exportPresenter() const { return m_exportPresenter; }
+    // What the window manager's close does instead of closing the window: the program's Quit, which
+    // asks before typing is lost and saves what saves by itself.
+    void setCloseQuits(std::function<void()> quit) { m_quit = std::move(quit); }
 
 Q_SIGNALS:
     // The window is closing: the last moment its frame can be read.
@@ -62,6 +65,7 @@ private:
     RootView* m_root = nullptr;
     MenuCommands* m_menus = nullptr;
     ExportPresenter* m_exportPresenter;
+    std::function<void()> m_quit;
 };
 
 // The screen shown instead of the sections when the data could not be opened: what happened, what to

@@ -4,7 +4,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/UserDefaults.h"
-#include "Parties/PostalCodeDirectory.h"
+#include "Parties/views/CityFieldBox.h"
 #include "Settings/views/LegalFormPicker.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,7 +34,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -390,37 +388,20 @@ void OnboardingDialog::rebuildForm()
             ? fieldBox(L("Siège social"), QStringLiteral("building.columns.fill"), Palette::red(), address)
             : fieldBox(L("Adresse"), QStringLiteral("house.fill"), Palette::red(), address));
 
-    // Postal code and town, the towns of the code offered as the user types.
+    // Postal code and town: one town of the code fills a blank town, several are offered under it.
     auto* place = new QHBoxLayout;
     place->setSpacing(boxSpacing);
     QLineEdit* postalCode = textField(QStringLiteral("postalCodeField"), {}, m_company.postalCode);
     place->addWidget(fieldBox(L("Code postal"), QStringLiteral("envelope"), Palette::orange(), postalCode));
-    QLineEdit* city = textField(QStringLiteral("cityField"), {}, m_company.city);
-    auto* towns = new QStringListModel(city);
-    auto* completer = new QCompleter(towns, city);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    city->setCompleter(completer);
-    const auto offerTowns = [towns](const QString& code) {
-        const std::optional<PostalCodeDirectory>& directory = PostalCodeDirectory::shared();
-        towns->setStringList(directory ? directory->townsForPostalCode(code) : QStringList());
-    };
-    offerTowns(m_company.postalCode);
-    connect(postalCode, &QLineEdit::textEdited, this, [this, offerTowns, city](const QString& text) {
+    auto* city = new CityFieldBox(L("Ville"), m_company.city, m_company.postalCode, m_company.country);
+    city->lineEdit()->setObjectName(QStringLiteral("cityField"));
+    connect(postalCode, &QLineEdit::textEdited, this, [this, city](const QString& text) {
         edit([&](CompanyProfile& profile) { profile.postalCode = text; });
-        offerTowns(text);
-        const std::optional<PostalCodeDirectory>& directory = PostalCodeDirectory::shared();
-        const QStringList offered = directory ? directory->townsForPostalCode(text) : QStringList();
-        if (const std::optional<QString> town = PostalCodeDirectory::autoFillTown(city->text(), offered)) {
-            city->setText(*town);
-            edit([&](CompanyProfile& profile) { profile.city = *town; });
-        }
+        city->setPostalCode(text);
     });
-    const auto setCity
-        = [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.city = text; }); };
-    connect(city, &QLineEdit::textEdited, this, setCity);
-    connect(completer, qOverload<const QString&>(&QCompleter::activated), this, setCity);
-    place->addWidget(fieldBox(L("Ville"), QStringLiteral("mappin.and.ellipse"), Palette::orange(), city), 1);
+    connect(city, &CityFieldBox::cityEdited, this,
+        [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.city = text; }); });
+    place->addWidget(city, 1);
     m_formLayout->addLayout(place);
 
     // Activity card.

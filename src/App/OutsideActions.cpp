@@ -27,8 +27,16 @@ bool OutsideActions::windowTakesActions() const
     return m_gate.isOpen() && !(m_windowBusy && m_windowBusy());
 }
 
+void OutsideActions::close()
+{
+    m_closed = true;
+    m_waiting.clear();
+    m_lookAgain.stop();
+}
+
 bool OutsideActions::run(std::function<void()> action, const QByteArray& same)
 {
+    if (m_closed) return false;
     if (m_waiting.isEmpty() && windowTakesActions()) {
         action();
         return true;

@@ -35,6 +35,8 @@ public:
     // facture" while a sheet is open make one invoice). True when it ran now.
     bool run(std::function<void()> action, const QByteArray& same = {});
     qsizetype waitingCount() const { return m_waiting.size(); }
+    // The program quits: what waits never runs, and nothing more is kept.
+    void close();
 
 private:
     bool windowTakesActions() const;
@@ -49,6 +51,7 @@ private:
     std::function<bool()> m_windowBusy;
     QList<Waiting> m_waiting;
     QTimer m_lookAgain;
+    bool m_closed = false;
 };
 
 // Whether the program has something open that an action must not pull the screens from under: a modal

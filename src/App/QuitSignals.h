@@ -1,5 +1,5 @@
 // The termination requests of the desktop and the terminal (SIGTERM at logout, SIGINT from Ctrl+C),
-// turned into the program's own Quit so that it ends as when the user quits it.
+// turned into the program's own Quit so that it saves what it saves and ends as when the user quits it.
 #pragma once
 
 #include <QObject>

@@ -80,6 +80,12 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     m_outside = std::make_unique<OutsideActions>(*m_gate, [this] { return windowBusy(m_window, 1); });
     m_lockedWindows = std::make_unique<LockedWindows>(*m_lock);
     m_lockedWindows->setQuit([this] { quit(); });
+    // A question cannot be answered behind the lock screen, which covers it.
+    m_quit = std::make_unique<ProgramQuit>(services.endProgram
+            ? std::move(services.endProgram)
+            : std::function<void()>([] { QCoreApplication::exit(0); }),
+        1, [this] { return m_gate->isOpen(); });
+    connect(m_quit.get(), &ProgramQuit::ending, this, [this] { m_outside->close(); });
 
     if (m_store) {
         m_tasks = services.tasks
@@ -237,6 +243,8 @@ void TavolinApp::showMainWindow()
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
         connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
+        // The window manager's close is the user's Quit.
+        m_window->setCloseQuits([this] { quit(); });
         // After a restore every screen is made again on the records now stored.
         m_backups = new BackupPresenter(
             m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(), [this] {
@@ -288,17 +296,18 @@ void TavolinApp::setLanguage(AppLanguage language)
     }
 }
 
-void TavolinApp::quit()
+void TavolinApp::quit(ProgramQuit::Asker asker)
 {
-    // A sheet run modal from a screen lives on that screen's stack until its event loop returns, which
-    // happens after the windows have closed: the main window is kept (closed) until the program ends,
-    // or deleting it would delete the sheet under the code that runs it.
+    // A sheet run modal from a screen lives on that screen's stack until its event loop returns: the
+    // main window is kept until the program ends, or deleting it would delete the sheet under the
+    // code that runs it.
     if (m_window) m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    QApplication::quit();
+    m_quit->request(asker);
 }
 
 void TavolinApp::perform(const ShortcutCommand& command)
 {
+    if (m_quit->isEnding()) return;
     // The window comes forward at once (with the lock screen when locked, or the sheet open over it).
     showMainWindow();
     const auto run = [command] { tavolin::perform(command, IntentContext::shared()); };

@@ -7,6 +7,7 @@
 #include "App/LockedWindows.h"
 #include "App/MainWindow.h"
 #include "App/OutsideActions.h"
+#include "App/ProgramQuit.h"
 #include "App/SearchIndex.h"
 #include "App/SearchIndexKeeper.h"
 #include "App/ShellStore.h"
@@ -47,6 +48,9 @@ struct TavolinAppServices {
     // The desktop's languages, which a first start follows (the program gives
     // `QLocale::system().uiLanguages()`); none: the language stored, else French.
     QStringList desktopLanguages;
+    // How the program's own event loop ends once its quit has closed what was open (tests end a loop
+    // of their own); none: the application's ends, and every loop above it returns.
+    std::function<void()> endProgram;
 };
 
 class TavolinApp final : public QObject {
@@ -70,8 +74,12 @@ public:
     // An action from outside: the window comes forward at once, the action waits for the unlock and
     // for any sheet, dialog, menu or alert open over the window (`OutsideActions`).
     void perform(const ShortcutCommand& command);
-    // The Quit command: the windows close (screens keep what they edit) and the program ends.
-    void quit();
+    // The Quit command (`ProgramQuit`): asked by the user (the menu, Ctrl+Q from any window, the
+    // window's close), it asks once before typing in a sheet is dropped; asked by the desktop (SIGTERM),
+    // it asks nothing. The sheets close as their own close does, what saves by itself is saved, and the
+    // program ends.
+    void quit(ProgramQuit::Asker asker = ProgramQuit::Asker::user);
+    ProgramQuit& programQuit() const { return *m_quit; }
 
     AppNavigation* navigation() const { return m_navigation.get(); }
     ShellStore* store() const { return m_store.get(); }
@@ -110,6 +118,7 @@ private:
     std::unique_ptr<AppLock> m_lock;
     std::unique_ptr<LockGate> m_gate;
     std::unique_ptr<OutsideActions> m_outside;
+    std::unique_ptr<ProgramQuit> m_quit;
     std::unique_ptr<LockedWindows> m_lockedWindows;
     std::unique_ptr<StartupTasks> m_tasks;
     std::unique_ptr<StartupMaintenance> m_maintenance;

@@ -87,8 +87,10 @@ int main(int argc, char** argv)
 #ifdef TAVOLIN_TEST_HOOKS
     tavolin::TestProbe::startIfAsked();
 #endif
-    // The desktop's logout and Ctrl+C end the program as its Quit command does.
-    tavolin::QuitSignals quitSignals([&tavolinApp] { tavolinApp.quit(); });
+    // The desktop's logout and Ctrl+C end the program as its Quit command does, asking nothing: the
+    // desktop waits a few seconds only.
+    tavolin::QuitSignals quitSignals(
+        [&tavolinApp] { tavolinApp.quit(tavolin::ProgramQuit::Asker::desktop); });
     if (instance) {
         QObject::connect(instance.get(), &tavolin::SingleInstance::activationRequested, &tavolinApp,
             &tavolin::TavolinApp::showMainWindow);

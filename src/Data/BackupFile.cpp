@@ -2,10 +2,13 @@
 
 #include "Data/BackupReader.h"
 #include "Data/BackupText.h"
+#include "Foundation/AppLanguage.h"
 #include "Foundation/Coding.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/HandOver.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
+#include "Foundation/NumberFormats.h"
 #include "Model/Entity.h"
 
 #include <QBuffer>
@@ -59,6 +62,31 @@ QString BackupError::message() const
             .arg(array)
             .arg(index + 1)
             .arg(key);
+    case newerSchema:
+        return L("Cette sauvegarde a été faite par une version plus récente de Tavolin : mettez Tavolin à "
+                 "jour d'abord. Rien n'a changé.");
+    case unknownKey:
+        return L("Cette sauvegarde ne peut pas être restaurée : dans « %1 », l'enregistrement n° %2 porte la "
+                 "clé « %3 », que cette version de Tavolin ne connaît pas et perdrait. Rien n'a changé.")
+            .arg(array)
+            .arg(index + 1)
+            .arg(key);
+    case duplicateId:
+        return L("Cette sauvegarde ne peut pas être restaurée : dans « %1 », les enregistrements n° %2 et "
+                 "n° %3 portent le même identifiant. Rien n'a changé.")
+            .arg(array)
+            .arg(firstIndex + 1)
+            .arg(index + 1);
+    case beyondComputing: {
+        const QLocale& locale = AppLanguage::current().locale();
+        return L(
+            "Cette sauvegarde ne peut pas être restaurée : dans « %1 », l'enregistrement n° %2 porte sous "
+            "la clé « %3 » un montant de plus de %4 ou un taux de plus de %5, au-delà de ce que Tavolin "
+            "sait calculer. Rien n'a changé.")
+            .arg(array)
+            .arg(index + 1)
+            .arg(key, formattedEuros(largestAmountCents, locale), percentText(largestRateBP, locale));
+    }
     case safetyCopyFailed:
         return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas "
                  "eu lieu et vos données n'ont pas été touchées.")

@@ -32,6 +32,11 @@ struct BackupError {
         tooManyRecords,
         badValue, // a key of the document or of a record is missing or of another type
         badFileName, // a receipt's file name is not a bare name
+        // Refused because the restore would not give back what the file holds:
+        newerSchema, // written by a release whose store has more than this one's
+        unknownKey, // a record key that no release up to the file's knows
+        duplicateId, // a record whose id an earlier record of its class carries (at `firstIndex`)
+        beyondComputing, // an amount or a rate beyond what the program can add up
         archive, // the password container refused (detail: its message)
         store, // the store could not be read or written (detail: its message)
         safetyCopyFailed, // the copy before a restore could not be made (detail: why); nothing was restored
@@ -42,6 +47,7 @@ struct BackupError {
     qsizetype index = -1; // the record's position in its array, from 0
     QString key;
     QString detail;
+    qsizetype firstIndex = -1; // duplicateId: the record that carries the id first
 
     QString message() const; // in the current application language
 };

@@ -1,11 +1,14 @@
 #include "Data/BackupReader.h"
 
+#include "Data/BackupText.h"
 #include "Foundation/Coding.h"
+#include "Foundation/DocumentLineText.h"
 #include "Foundation/HandOver.h"
 #include "Foundation/JsonText.h"
 #include "Model/Entity.h"
 #include "Store/AttachmentFiles.h"
 
+#include <QHash>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -124,13 +127,21 @@ struct ClassState {
     bool present = false; // the key was found
     bool isArray = false;
     std::optional<BackupError> error; // the first record that does not read
+    // The first record holding a key no release up to the file's knows: refused once the header says
+    // the file is of this release or an older one, whose every key this release knows.
+    std::optional<BackupError> unknownKey;
+    QHash<QUuid, qsizetype> ids; // the position of the record that carries each id
 };
 
-// The record keys of each class as UTF-8, and the types and file-name flags of their properties.
+// The record keys of each class as UTF-8, and the types, file-name flags and bounds of their properties.
 struct FieldTable {
     std::vector<QByteArray> keys;
     std::vector<ValueType> types;
     std::vector<bool> fileNames;
+    std::vector<qint64> largest; // the largest magnitude of a whole number; 0 for any
+    // The keys of properties earlier versions had and this one does not: read as absent.
+    std::vector<QByteArray> formerKeys;
+    int idIndex = -1;
 
     // The property of a key, trying the one after the last found first: our own files write the keys
     // in property order.
@@ -151,10 +162,33 @@ const std::array<FieldTable, entityKindCount>& fieldTables()
         std::array<FieldTable, entityKindCount> all;
         for (int kind = 0; kind < entityKindCount; ++kind) {
             const QList<PropertyDescription>& properties = entityClass(EntityKind(kind)).properties;
+            FieldTable& table = all[kind];
             for (int index = 0; index < properties.size(); ++index) {
-                all[kind].keys.push_back(recordKey(EntityKind(kind), index).toUtf8());
-                all[kind].types.push_back(properties[index].type);
-                all[kind].fileNames.push_back(isFileNameKey(EntityKind(kind), properties[index].name));
+                table.keys.push_back(recordKey(EntityKind(kind), index).toUtf8());
+                table.types.push_back(properties[index].type);
+                table.fileNames.push_back(isFileNameKey(EntityKind(kind), properties[index].name));
+                switch (magnitude(properties[index])) {
+                case Magnitude::amountCents:
+                    table.largest.push_back(largestAmountCents);
+                    break;
+                case Magnitude::rateBP:
+                    table.largest.push_back(largestRateBP);
+                    break;
+                case Magnitude::other:
+                    table.largest.push_back(0);
+                    break;
+                }
+            }
+            table.idIndex = Text::idIndex(EntityKind(kind));
+            const QString entity = Schema::entityName(EntityKind(kind));
+            for (const PropertyDescription& row : Schema::description()) {
+                if (row.entity != entity) continue;
+                const QByteArray key
+                    = (row.type == ValueType::toOne ? row.name + QStringLiteral("ID") : row.name).toUtf8();
+                if (std::find(table.keys.begin(), table.keys.end(), key) == table.keys.end()
+                    && std::find(table.formerKeys.begin(), table.formerKeys.end(), key)
+                        == table.formerKeys.end())
+                    table.formerKeys.push_back(key);
             }
         }
         return all;
@@ -187,7 +221,7 @@ struct Reading {
     // What the value being gathered is.
     enum class Target { key, member, element };
     enum class Shape { string, compound, bare };
-    enum FieldProblem : quint8 { none, badValue, badFileName };
+    enum FieldProblem : quint8 { none, badValue, badFileName, beyondComputing };
 
     Reading(RecordSink& sink, qint64 recordLimit)
         : sink(sink)
@@ -477,7 +511,7 @@ void Reading::memberRead(QByteArrayView)
 void Reading::beginArray(EntityKind kind, bool isArray)
 {
     // A key given twice: the last one holds, as in any JSON object.
-    classes[int(kind)] = ClassState{true, isArray, std::nullopt};
+    classes[int(kind)] = ClassState{true, isArray, std::nullopt, std::nullopt, {}};
     document.streamed[int(kind)] = 0;
     sink.beginArray(kind);
     position = 0;
@@ -515,8 +549,15 @@ void Reading::readRecord(EntityKind kind, qsizetype at)
             Span key;
             bool escaped = false;
             if (!parser.string(key, escaped) || !parser.expect(':')) return;
-            const int index
-                = escaped ? table.find(stringText(key, true).toUtf8(), 0) : table.find(key.view(), hint);
+            const QByteArray unescaped = escaped ? stringText(key, true).toUtf8() : QByteArray();
+            const int index = escaped ? table.find(unescaped, 0) : table.find(key.view(), hint);
+            if (index < 0 && !state.unknownKey) {
+                const QByteArrayView name = escaped ? QByteArrayView(unescaped) : key.view();
+                if (std::find(table.formerKeys.begin(), table.formerKeys.end(), name)
+                    == table.formerKeys.end())
+                    state.unknownKey
+                        = BackupError{BackupError::unknownKey, arrayKey(kind), at, QString::fromUtf8(name)};
+            }
             if (index < 0 || table.types[index] == ValueType::toMany) {
                 parser.skipValue(2);
                 continue;
@@ -531,11 +572,25 @@ void Reading::readRecord(EntityKind kind, qsizetype at)
         = std::find_if(problems.begin(), problems.end(), [](FieldProblem p) { return p != none; });
     if (problem != problems.end()) {
         const int index = int(problem - problems.begin());
-        state.error = BackupError{*problem == badFileName ? BackupError::badFileName : BackupError::badValue,
-            arrayKey(kind), at, recordKey(kind, index)};
+        const BackupError::Kind error = *problem == badFileName ? BackupError::badFileName
+            : *problem == beyondComputing                       ? BackupError::beyondComputing
+                                                                : BackupError::badValue;
+        state.error = BackupError{error, arrayKey(kind), at, recordKey(kind, index)};
         return;
     }
     if (!parser.atEnd()) return; // not a whole record: refused as JSON by the caller
+    // Two records of one id would come back as two entities sharing it, of which the links find only
+    // the first.
+    if (table.idIndex >= 0 && record.values[table.idIndex]) {
+        const QUuid id = record.values[table.idIndex]->value<QUuid>();
+        if (const auto first = state.ids.constFind(id); first != state.ids.cend()) {
+            state.error
+                = BackupError{BackupError::duplicateId, arrayKey(kind), at, recordKey(kind, table.idIndex)};
+            state.error->firstIndex = *first;
+            return;
+        }
+        state.ids.insert(id, at);
+    }
     sinkError = sink.add(kind, std::move(record));
     ++document.streamed[int(kind)];
 }
@@ -558,6 +613,10 @@ BackupResult<BackupDocument> Reading::finish()
     const Scalar& appVersion = header[int(HeaderKey::appVersion)];
     const Scalar& createdAt = header[int(HeaderKey::createdAt)];
     if (schemaVersion.kind != Scalar::string) return missing(QStringLiteral("schemaVersion"));
+    const std::optional<bool> newer = Schema::isNewerThanCurrent(schemaVersion.text);
+    if (!newer) return missing(QStringLiteral("schemaVersion"));
+    // A newer release's records may hold what this one would lose: told before anything else of them.
+    if (*newer) return std::unexpected(BackupError{BackupError::newerSchema});
     if (appVersion.kind != Scalar::string) return missing(QStringLiteral("appVersion"));
     const auto created = createdAt.kind == Scalar::number ? realNumber(createdAt.numberSpan()) : std::nullopt;
     if (!created) return missing(QStringLiteral("createdAt"));
@@ -574,6 +633,9 @@ BackupResult<BackupDocument> Reading::finish()
             continue;
         }
         if (!state.isArray) return missing(arrayKey(kind));
+        // The first record of the class that is refused, whichever its reason.
+        if (state.unknownKey && (!state.error || state.unknownKey->index <= state.error->index))
+            return std::unexpected(*state.unknownKey);
         if (state.error) return std::unexpected(*state.error);
     }
     return std::move(document);
@@ -611,6 +673,8 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         if (!parser.number(contents, integral)) return none;
         const auto value = wholeNumber(contents, integral);
         if (!value) return badValue;
+        if (const qint64 largest = table.largest[index]; largest && (*value > largest || *value < -largest))
+            return beyondComputing;
         slot = QVariant::fromValue(*value);
         return none;
     }
@@ -656,6 +720,20 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         if (next != '[' && next != '{') return skipBadValue();
         if (!parser.skipValue(2, &contents)) return none;
         const QByteArray text = QByteArray::fromRawData(contents.begin, contents.size());
+        if (type == ValueType::documentLines) {
+            // Checked for what their amounts give, whether they are kept as text or as lines.
+            auto lines
+                = sink.takesColumnText() ? DocumentLineText::readAmounts(text) : DocumentLineText::read(text);
+            if (!lines) return badValue;
+            if (!std::all_of(lines->cbegin(), lines->cend(),
+                    [](const DocumentLine& line) { return line.isComputable(); }))
+                return beyondComputing;
+            if (sink.takesColumnText())
+                slot = QVariant::fromValue(StoredCoding{storedCoding(text)});
+            else
+                slot = QVariant::fromValue(std::move(*lines));
+            return none;
+        }
         if (sink.takesColumnText()) {
             if (!EntityCoding::accepts(type, text)) return badValue;
             slot = QVariant::fromValue(StoredCoding{storedCoding(text)});

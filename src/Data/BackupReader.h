@@ -17,9 +17,11 @@ bool isFileNameKey(EntityKind kind, const QString& name);
 // Reads the document's text handed over in pieces of any size, in one pass, each record checked against
 // its class's field table and handed to the sink as soon as its text is whole: only the record being
 // read is held. The refusals come in a fixed order whatever the order of the keys: text that is not
-// strict JSON, then the format number, the header's keys, the record count, and last, class by class in
-// documentOrder(), a missing array or the first record that does not read. Past a refusal the rest is
-// only checked as JSON; an error of the sink stops the reading at once.
+// strict JSON, then the format number, the schema version (none, or a newer one), the other header
+// keys, the record count, and last, class by class in documentOrder(), a missing array or the first
+// record that is refused (a value that does not read or is beyond what the program computes, an id an
+// earlier record carries, a key that no version of the schema up to the file's knows). Past a refusal
+// the rest is only checked as JSON; an error of the sink stops the reading at once.
 class DocumentStream {
 public:
     DocumentStream(RecordSink& sink, qint64 recordLimit);

@@ -35,6 +35,17 @@ MoneyResult DocumentLine::netCents() const
     return checkedSubtract(gross, discount);
 }
 
+bool DocumentLine::isComputable() const
+{
+    if (!isComputableAmount(unitPriceCents) || !isComputableRate(discountBP) || !isComputableRate(vatRateBP))
+        return false;
+    // A negative discount makes the net larger than the gross: both are held.
+    for (const MoneyResult& amount : {grossCents(), netCents()}) {
+        if (!amount || !isComputableAmount(*amount)) return false;
+    }
+    return true;
+}
+
 QJsonObject DocumentLine::toJson() const
 {
     return QJsonObject{

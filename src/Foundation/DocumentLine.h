@@ -27,6 +27,9 @@ struct DocumentLine {
     MoneyResult grossCents() const;
     MoneyResult discountCents() const;
     MoneyResult netCents() const;
+    // The price and rates within the bounds of Foundation/Money.h, and the line's amounts computable
+    // and within them: the totals of any number of such lines a store can hold hold too.
+    bool isComputable() const;
 
     QJsonObject toJson() const;
     static Decoded<DocumentLine> fromJson(const QJsonValue& value);

@@ -86,6 +86,16 @@ MoneyResult proportionalShare(qint64 amountCents, qint64 part, qint64 whole)
     return qint64(share);
 }
 
+bool isComputableAmount(qint64 cents)
+{
+    return cents >= -largestAmountCents && cents <= largestAmountCents;
+}
+
+bool isComputableRate(qint64 basisPoints)
+{
+    return basisPoints >= -largestRateBP && basisPoints <= largestRateBP;
+}
+
 // MARK: Decimal
 
 double Decimal::toDouble() const

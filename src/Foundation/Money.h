@@ -29,6 +29,16 @@ MoneyResult shareOfAmount(qint64 amountCents, qint64 rateBP);
 // (a payment's share of its invoice's VAT). The whole must not be 0.
 MoneyResult proportionalShare(qint64 amountCents, qint64 part, qint64 whole);
 
+// The largest magnitudes of a stored amount and rate with which every sum the program makes holds in
+// 64 bits: the amounts of a million records (a backup's cap) or of ten million document lines add up to
+// 10^18 at most, and so do shares of them at any rate within the bound. A quantity is held by the
+// amount it gives (DocumentLine::isComputable). What comes from outside beyond them (a backup) is
+// refused rather than computed into figures that are wrong or do not show.
+inline constexpr qint64 largestAmountCents = 100'000'000'000; // 1 000 000 000,00 €
+inline constexpr qint64 largestRateBP = 100'000; // 1 000 %
+bool isComputableAmount(qint64 cents);
+bool isComputableRate(qint64 basisPoints);
+
 // An exact decimal read from typed text: mantissa × 10^-scale.
 struct Decimal {
     __int128 mantissa = 0;

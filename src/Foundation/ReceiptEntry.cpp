@@ -18,6 +18,13 @@ QList<ReceiptEntry> ReceiptEntry::filter(const QList<ReceiptEntry>& entries, con
     return kept;
 }
 
+MoneyResult ReceiptEntry::netCents() const
+{
+    qint64 net = 0;
+    TRY_ASSIGN(net, checkedSubtract(amountCents, vatCents));
+    return checkedSubtract(net, heldCents);
+}
+
 MoneyResult ReceiptEntry::netTotal(const QList<ReceiptEntry>& entries)
 {
     qint64 total = 0;

@@ -20,11 +20,13 @@ struct DateInterval {
     bool operator==(const DateInterval&) const = default;
 };
 
-// Built from a payment by Registers::receiptEntry; the first three fields are all the declarations need.
+// Built from a payment by Registers::receiptEntry; the first four fields are all the declarations need.
 struct ReceiptEntry {
     Instant date; // when the money was received
     qint64 amountCents = 0; // including VAT; negative for a refund
     qint64 vatCents = 0; // the VAT share of the amount
+    // Of the amount, the client's money beyond what its invoice owed (negative when paid back): no sale.
+    qint64 heldCents = 0;
     QString payer;
     QString nature; // what the money was received for
     PaymentMethod method = PaymentMethod::other;
@@ -33,7 +35,8 @@ struct ReceiptEntry {
 
     bool operator==(const ReceiptEntry&) const = default;
 
-    MoneyResult netCents() const { return checkedSubtract(amountCents, vatCents); }
+    // The sale it brings in, net of VAT and of the client's money.
+    MoneyResult netCents() const;
 
     // The rows dated inside the interval, in the order given.
     static QList<ReceiptEntry> filter(const QList<ReceiptEntry>& entries, const DateInterval& interval);

@@ -27,6 +27,8 @@ public:
         document,
         brandID,
         documentCurrencyCents,
+        vatRateBP,
+        vatCents,
         bankTransactions,
     };
 
@@ -67,6 +69,14 @@ public:
     {
         setOptionalAt(int(Property::documentCurrencyCents), value);
     }
+    // A receipt without invoice: the VAT rate chosen on it (0 for none due); none where it is not known
+    // (recorded before receipts carried a rate, or by an import that cannot tell).
+    std::optional<qint64> vatRateBP() const { return optionalAt<qint64>(int(Property::vatRateBP)); }
+    void setVatRateBP(const std::optional<qint64>& value) { setOptionalAt(int(Property::vatRateBP), value); }
+    // The VAT its amount holds as stated where it was made (a shop's order), rather than the rate's share
+    // of the amount; none otherwise.
+    std::optional<qint64> vatCents() const { return optionalAt<qint64>(int(Property::vatCents)); }
+    void setVatCents(const std::optional<qint64>& value) { setOptionalAt(int(Property::vatCents), value); }
     QList<BankTransaction*>
     bankTransactions() const; // the inverse of BankTransaction's reference; set that one to change it
 };

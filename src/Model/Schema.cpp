@@ -1,6 +1,7 @@
 #include "Model/Schema.h"
 
 #include <QHash>
+#include <QVersionNumber>
 
 namespace tavolin {
 
@@ -291,6 +292,8 @@ QList<PropertyDescription> build()
     b.toOne("document", "Document", "payments");
     b.from(7).optionalUuid("brandID");
     b.from(8).optionalInteger("documentCurrencyCents");
+    b.from(18).optionalInteger("vatRateBP");
+    b.optionalInteger("vatCents");
     b.from(1).toMany("bankTransactions", "BankTransaction", "payment");
 
     b.entity("Expense", 1);
@@ -496,6 +499,14 @@ QString sqlType(ValueType type)
 
 } // namespace
 
+Magnitude magnitude(const PropertyDescription& property)
+{
+    if (property.type != ValueType::integer) return Magnitude::other;
+    if (property.name.endsWith(u"Cents")) return Magnitude::amountCents;
+    if (property.name.endsWith(u"BP")) return Magnitude::rateBP;
+    return Magnitude::other;
+}
+
 namespace Schema {
 
 QString sqlType(ValueType type)
@@ -511,6 +522,14 @@ QString versionIdentifier(int version)
 QString entityName(EntityKind kind)
 {
     return QString::fromLatin1(entityNames[int(kind)]);
+}
+
+std::optional<bool> isNewerThanCurrent(const QString& identifier)
+{
+    qsizetype end = 0;
+    const QVersionNumber version = QVersionNumber::fromString(identifier, &end);
+    if (version.isNull() || end != identifier.size()) return std::nullopt;
+    return version > QVersionNumber(currentVersion, 0, 0);
 }
 
 std::optional<EntityKind> entityKind(const QString& name)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace tavolin {
 
@@ -83,11 +84,19 @@ struct PropertyDescription {
     bool hasColumn() const { return type != ValueType::toMany; }
 };
 
+// What a whole number counts, told by its property's name as the house names them: an amount in cents
+// ("...Cents"), a rate in basis points ("...BP"), or anything else (days, a rank, a year).
+enum class Magnitude { other, amountCents, rateBP };
+Magnitude magnitude(const PropertyDescription& property);
+
 namespace Schema {
 
-constexpr int currentVersion = 17;
+constexpr int currentVersion = 18;
 
-QString versionIdentifier(int version); // "17.0.0"
+QString versionIdentifier(int version); // "18.0.0"
+// Whether an identifier names a version after the current one ("18.1.0", "19.0.0"); nothing for text
+// that names no version.
+std::optional<bool> isNewerThanCurrent(const QString& identifier);
 
 QString entityName(EntityKind kind);
 std::optional<EntityKind> entityKind(const QString& name);

@@ -190,6 +190,57 @@ QString payer(const WooOrder& order)
     return L("Client de la boutique");
 }
 
+namespace {
+
+// A magnitude; the lowest 64-bit value has none.
+std::optional<qint64> magnitude(const std::optional<qint64>& cents)
+{
+    if (!cents || *cents == std::numeric_limits<qint64>::min()) return std::nullopt;
+    return *cents < 0 ? -*cents : *cents;
+}
+
+// The tax of the lines, items and shipping together; none when one does not read as an amount.
+std::optional<qint64> taxOf(const QList<WooTaxLine>& lines)
+{
+    qint64 sum = 0;
+    for (const WooTaxLine& line : lines)
+        for (const QString& text : {line.taxTotal, line.shippingTaxTotal}) {
+            if (text.isEmpty()) continue;
+            const std::optional<qint64> cents = parseFileCents(text);
+            if (!cents) return std::nullopt;
+            const MoneyResult added = checkedAdd(sum, *cents);
+            if (!added) return std::nullopt;
+            sum = *added;
+        }
+    return sum;
+}
+
+} // namespace
+
+std::optional<StatedVAT> vat(const WooOrder& order)
+{
+    std::optional<qint64> rate;
+    for (const WooTaxLine& line : order.taxLines) {
+        // A percent read as cents is the rate in basis points: "5.5" is 550.
+        const std::optional<qint64> percent
+            = line.ratePercent ? parseFileCents(*line.ratePercent) : std::nullopt;
+        if (!percent || *percent < 0 || (rate && *rate != *percent)) return std::nullopt;
+        rate = percent;
+    }
+    const std::optional<qint64> tax = magnitude(parseFileCents(order.totalTax));
+    const std::optional<qint64> total = magnitude(parseFileCents(order.total));
+    if (!rate || !tax || !total || *tax > *total) return std::nullopt;
+    return StatedVAT{*rate, *tax};
+}
+
+std::optional<qint64> refundVATCents(const WooRefund& refund, qint64 amountCents)
+{
+    if (refund.taxLines.isEmpty()) return std::nullopt;
+    const std::optional<qint64> tax = magnitude(taxOf(refund.taxLines));
+    if (!tax || *tax > amountCents) return std::nullopt;
+    return tax;
+}
+
 } // namespace WooOrderReading
 
 std::optional<Instant> wooDate(const std::optional<QString>& text)
@@ -281,11 +332,14 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
         const QStringList ids = WooOrderReading::paymentIDs(*order);
         const PaymentMethod method = paymentMethodForGateway(order->paymentMethod);
         const QString payer = WooOrderReading::payer(*order);
+        const std::optional<WooOrderReading::StatedVAT> vat = WooOrderReading::vat(*order);
+        const std::optional<qint64> rate = vat ? std::optional(vat->rateBP) : std::nullopt;
         if (known)
             ++plan.duplicates;
         else
             plan.sales.append({key, order->number, *date, *total, WooOrderReading::stripeFeeCents(*order),
-                method, order->paymentMethodTitle, payer, invoice, ids});
+                method, order->paymentMethodTitle, payer, invoice, ids, rate,
+                vat ? std::optional(vat->vatCents) : std::nullopt});
 
         QList<WooRefund> orderRefunds = refunds.value(order->id);
         std::stable_sort(orderRefunds.begin(), orderRefunds.end(),
@@ -298,8 +352,11 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
                 ++plan.duplicates;
                 continue;
             }
+            const qint64 amount = *cents < 0 ? -*cents : *cents;
+            // A refund takes back VAT at its order's rate, as much as it states where it does.
             plan.refunds.append({refundKey, order->number, wooDate(refund.dateCreatedGmt).value_or(*date),
-                *cents < 0 ? -*cents : *cents, method, payer, trimmedReason(refund.reason), invoice, ids});
+                amount, method, payer, trimmedReason(refund.reason), invoice, ids, rate,
+                rate ? WooOrderReading::refundVATCents(refund, amount) : std::nullopt});
         }
     }
     return plan;

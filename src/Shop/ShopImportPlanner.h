@@ -27,6 +27,8 @@ struct ShopSale {
     QString payer;
     std::optional<QString> invoiceNumber;
     QStringList paymentIDs; // Stripe payment ids
+    std::optional<qint64> vatRateBP; // none where the shop states no single rate
+    std::optional<qint64> vatCents; // the VAT the shop states for the order
 
     bool operator==(const ShopSale&) const = default;
 };
@@ -41,6 +43,8 @@ struct ShopRefundEntry {
     QString reason;
     std::optional<QString> invoiceNumber;
     QStringList paymentIDs;
+    std::optional<qint64> vatRateBP; // its order's
+    std::optional<qint64> vatCents; // the magnitude of the VAT it states; none: its rate's share
 
     bool operator==(const ShopRefundEntry&) const = default;
 };
@@ -86,6 +90,18 @@ std::optional<QString> invoiceNumber(const WooOrder& order);
 qint64 stripeFeeCents(const WooOrder& order);
 QStringList paymentIDs(const WooOrder& order);
 QString payer(const WooOrder& order);
+// The VAT a shop states for an order: the one rate of its tax lines and its total tax. None where it
+// states no tax line, several rates or none it names, or more tax than the order's total: the order's
+// VAT is then not known.
+struct StatedVAT {
+    qint64 rateBP = 0;
+    qint64 vatCents = 0;
+    bool operator==(const StatedVAT&) const = default;
+};
+std::optional<StatedVAT> vat(const WooOrder& order);
+// The magnitude of the VAT a refund of `amountCents` (a magnitude) states in its tax lines; none for
+// a refund without any, whose VAT is then its order's rate's share.
+std::optional<qint64> refundVATCents(const WooRefund& refund, qint64 amountCents);
 } // namespace WooOrderReading
 
 // The shop's GMT date text ("yyyy-MM-ddTHH:mm:ss", anything after the 19th character ignored).

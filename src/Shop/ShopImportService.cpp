@@ -4,6 +4,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
+#include "Model/Company.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Shop/ShopAddress.h"
@@ -69,6 +70,9 @@ std::expected<ShopImportReport, ShopImportFailure> apply(const QList<WooOrder>& 
     const QString host = ShopAddress::host(connection.address);
     const QString shopName = connection.displayName();
     const QString source = rawValue(PaymentSource::shopImport);
+    // Under the franchise a sale holds no VAT, whatever the shop's settings.
+    const QList<Company*> companies = context.fetch<Company>();
+    const bool vatRegistered = !companies.isEmpty() && !companies.first()->vatFranchise();
 
     ShopImportReport report;
     report.duplicates = plan.duplicates;
@@ -86,6 +90,10 @@ std::expected<ShopImportReport, ShopImportFailure> apply(const QList<WooOrder>& 
         if (!sale.methodTitle.isEmpty()) text += QStringLiteral(" · ") + sale.methodTitle;
         receipt->setNotes(text);
         receipt->setBrandID(connection.brandID);
+        if (vatRegistered) {
+            receipt->setVatRateBP(sale.vatRateBP);
+            receipt->setVatCents(sale.vatCents);
+        }
         const MoneyResult net = checkedAdd(report.netCents, sale.amountCents);
         if (!net) return std::unexpected(ShopImportFailure{net.error()});
         report.netCents = *net;
@@ -113,6 +121,10 @@ std::expected<ShopImportReport, ShopImportFailure> apply(const QList<WooOrder>& 
         if (!refund.reason.isEmpty()) text += QStringLiteral(" · ") + L("Motif : %1").arg(refund.reason);
         receipt->setNotes(text);
         receipt->setBrandID(connection.brandID);
+        if (vatRegistered) {
+            receipt->setVatRateBP(refund.vatRateBP);
+            if (refund.vatCents) receipt->setVatCents(-*refund.vatCents);
+        }
         const MoneyResult net = checkedSubtract(report.netCents, refund.amountCents);
         if (!net) return std::unexpected(ShopImportFailure{net.error()});
         report.netCents = *net;

@@ -81,6 +81,14 @@ std::optional<WooOrder::RefundStub> stubOf(const QJsonValue& value)
     return WooOrder::RefundStub{*id, lenientText(object, "total")};
 }
 
+std::optional<WooTaxLine> taxLineOf(const QJsonValue& value)
+{
+    if (!value.isObject()) return std::nullopt;
+    const QJsonObject object = value.toObject();
+    return WooTaxLine{jsonText(object.value(QStringLiteral("rate_percent"))),
+        lenientText(object, "tax_total"), lenientText(object, "shipping_tax_total")};
+}
+
 template <typename Record> std::expected<QList<Record>, ShopError> decodeArray(const QByteArray& body)
 {
     QJsonParseError error;
@@ -113,6 +121,8 @@ std::optional<WooOrder> WooOrder::fromJson(const QJsonValue& value)
     order.status = lenientText(object, "status");
     order.currency = lenientText(object, "currency");
     order.total = lenientText(object, "total");
+    order.totalTax = lenientText(object, "total_tax");
+    order.taxLines = allOrNothing<WooTaxLine>(object.value(QStringLiteral("tax_lines")), &taxLineOf);
     order.datePaidGmt = optionalText(object, "date_paid_gmt");
     order.dateCompletedGmt = optionalText(object, "date_completed_gmt");
     order.paymentMethod = lenientText(object, "payment_method");
@@ -136,7 +146,8 @@ std::optional<WooRefund> WooRefund::fromJson(const QJsonValue& value)
     const std::optional<qint64> id = integerOf(object.value(QStringLiteral("id")));
     if (!id) return std::nullopt;
     return WooRefund{*id, optionalText(object, "date_created_gmt"), lenientText(object, "amount"),
-        lenientText(object, "reason")};
+        lenientText(object, "reason"),
+        allOrNothing<WooTaxLine>(object.value(QStringLiteral("tax_lines")), &taxLineOf)};
 }
 
 std::expected<QList<WooOrder>, ShopError> decodeWooOrders(const QByteArray& body)

@@ -24,6 +24,15 @@ struct WooMeta {
     bool operator==(const WooMeta&) const = default;
 };
 
+// One tax rate of an order or a refund, as the shop summed it.
+struct WooTaxLine {
+    std::optional<QString> ratePercent; // "20", "5.5"; none from shops too old to say
+    QString taxTotal; // on the items
+    QString shippingTaxTotal;
+
+    bool operator==(const WooTaxLine&) const = default;
+};
+
 struct WooOrder {
     struct Billing {
         QString firstName;
@@ -42,6 +51,8 @@ struct WooOrder {
     QString status;
     QString currency;
     QString total;
+    QString totalTax;
+    QList<WooTaxLine> taxLines;
     std::optional<QString> datePaidGmt;
     std::optional<QString> dateCompletedGmt;
     QString paymentMethod; // the gateway id
@@ -61,6 +72,7 @@ struct WooRefund {
     std::optional<QString> dateCreatedGmt;
     QString amount;
     QString reason;
+    QList<WooTaxLine> taxLines; // negative totals; none for a refund of an amount alone
 
     bool operator==(const WooRefund&) const = default;
     static std::optional<WooRefund> fromJson(const QJsonValue& value);

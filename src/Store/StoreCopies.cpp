@@ -217,6 +217,28 @@ std::optional<std::expected<void, StoreCopyError>> copiedAsFile(const QString& s
     return std::unexpected(failure == ENOSPC ? StoreCopyError::diskFull : StoreCopyError::cannotWriteCopy);
 }
 
+// A copy out of the log's mode, so that its folder holds the store file alone: a file in that mode gets
+// the log and its index beside it from every connection that reads it, read-only ones included, which
+// leave them there. The program puts its store back in the log's mode when it opens it.
+std::expected<void, StoreCopyError> withoutLog(const QString& file)
+{
+    sqlite3* database = nullptr;
+    const auto close = qScopeGuard([&database] { sqlite3_close_v2(database); });
+    if (StoreConnection::open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &database) != SQLITE_OK)
+        return std::unexpected(StoreCopyError::cannotWriteCopy);
+    sqlite3_stmt* statement = nullptr;
+    bool left = false;
+    if (sqlite3_prepare_v2(database, "PRAGMA journal_mode=DELETE", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        left = mode && qstrcmp(mode, "delete") == 0;
+    }
+    const int code = sqlite3_errcode(database);
+    sqlite3_finalize(statement);
+    if (!left) return std::unexpected(copyFailure(code));
+    return {};
+}
+
 // ".<name>-<UUID>": the temporary folder of a copy being made.
 bool isUnfinishedCopy(const QString& name)
 {
@@ -305,6 +327,7 @@ std::expected<UncheckedCopy, StoreCopyError> copyStore(
         copied = *asFile;
     else
         copied = copyDatabase(storePath, file, false);
+    if (copied) copied = withoutLog(file);
     if (!copied) {
         QDir(copy.folder).removeRecursively();
         return std::unexpected(copied.error());

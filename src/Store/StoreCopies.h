@@ -40,7 +40,9 @@ QString uniquePath(const QString& path);
 // Copies the store file through SQLite's backup API into a new folder of that name (made free with
 // uniquePath) and returns the folder. The copy is made under a hidden temporary name, checked with
 // SQLite's integrity check and renamed at the end, so that a copy that failed half-way or holds damage
-// is never left looking like a finished one: every copy in the folder is a good copy.
+// is never left looking like a finished one: every copy in the folder is a good copy. The copy is out of
+// the log's mode, so that reading it (its check, the damaged-store screen's, a restore from it) leaves
+// nothing beside it: its folder holds the store file alone.
 std::expected<QString, StoreCopyError> backupStore(
     const QString& storePath, const QString& copiesFolder, const QString& name);
 // backupStore in two steps, for a caller with other work to do before the check: the copy, left in its

@@ -1,6 +1,7 @@
 #include "Store/StoredRows.h"
 
 #include "Store/FileRuns.h"
+#include "Store/StoreConnection.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -10,15 +11,12 @@ namespace tavolin {
 StoreReader::StoreReader(const QString& storePath)
 {
     if (storePath.isEmpty() || storePath == u":memory:" || !QFileInfo::exists(storePath)) return;
-    if (sqlite3_open_v2(storePath.toUtf8().constData(), &m_database,
-            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, FileRuns::readAheadVfs())
+    if (StoreConnection::open(
+            storePath, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &m_database, FileRuns::readAheadVfs())
         != SQLITE_OK) {
         sqlite3_close_v2(m_database);
         m_database = nullptr;
-        return;
     }
-    // A save under way holds its lock for a moment only.
-    sqlite3_busy_timeout(m_database, 2000);
 }
 
 StoreReader::~StoreReader()

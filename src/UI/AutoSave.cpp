@@ -51,6 +51,18 @@ void AutoSave::flush()
     run();
 }
 
+void AutoSave::flushEverywhere()
+{
+    // A save may make a screen again, and the editors it held with it.
+    QList<QPointer<AutoSave>> waiting;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (AutoSave* save : window->findChildren<AutoSave*>())
+            waiting.append(save);
+    }
+    for (const QPointer<AutoSave>& save : std::as_const(waiting))
+        if (save) save->flush();
+}
+
 void AutoSave::cancel()
 {
     m_timer.stop();

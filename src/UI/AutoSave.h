@@ -28,6 +28,8 @@ public:
     void flush();
     // The editor ended through its own leave or close: nothing waits any more.
     void cancel();
+    // Runs the waiting save of every editor on screen (the program quits).
+    static void flushEverywhere();
     bool isPending() const { return m_timer.isActive(); }
     int pauseMs() const { return m_timer.interval(); }
 

@@ -110,13 +110,49 @@ PremiumFieldBox::PremiumFieldBox(const QString& label, std::optional<QString> ic
     column->addWidget(m_box);
     // The ring goes round the box, and the caption names what the box holds.
     setFocusFrame(m_box, 11);
-    nameField(content, label);
+    m_named.append(content);
     for (QWidget* inner : content->findChildren<QWidget*>()) {
         // A button beside the field (a "+") says its own action; a bare check box is the field.
         const auto* button = qobject_cast<QAbstractButton*>(inner);
         const bool saysItsAction = button && (!button->text().isEmpty() || !button->toolTip().isEmpty());
         if (inner->focusPolicy() != Qt::NoFocus && !inner->focusProxy() && !saysItsAction)
-            nameField(inner, label);
+            m_named.append(inner);
+    }
+    nameFields();
+}
+
+void PremiumFieldBox::setCaption(const QString& caption)
+{
+    const QString before = m_caption->text();
+    m_caption->setText(caption);
+    // The names the box gave follow it; a name given otherwise stays.
+    for (const QPointer<QWidget>& field : std::as_const(m_named)) {
+        if (field
+            && (field->accessibleName() == before || field->accessibleName() == secondName(field, before)))
+            field->setAccessibleName(QString());
+    }
+    nameFields();
+}
+
+QString PremiumFieldBox::secondName(const QWidget* field, const QString& caption)
+{
+    // A second line of the box (an address's) says what it is: its own hint, as it shows it.
+    const auto* line = qobject_cast<const QLineEdit*>(field);
+    const QString hint = line ? line->placeholderText().trimmed() : QString();
+    return hint.isEmpty() || hint == caption ? caption : hint;
+}
+
+void PremiumFieldBox::nameFields()
+{
+    const QString caption = m_caption->text();
+    // The first field is the caption's, with what lies inside it (a date's line); another one beside
+    // it says what it is.
+    const QWidget* first = nullptr;
+    for (const QPointer<QWidget>& field : std::as_const(m_named)) {
+        if (!field) continue;
+        if (!first && field->focusPolicy() != Qt::NoFocus) first = field;
+        const bool another = first && first != field && !first->isAncestorOf(field);
+        nameField(field, another ? secondName(field, caption) : caption);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     PremiumFieldBox(const QString& label, std::optional<QString> icon, const QColor& iconTint,
         QWidget* content, QWidget* parent = nullptr);
     QLabel* caption() const { return m_caption; }
+    // A new caption, which names what the box holds as the first one did.
+    void setCaption(const QString& caption);
     QWidget* box() const { return m_box; }
     QWidget* content() const { return m_content; }
     QWidget* iconWidget() const { return m_icon; }
@@ -33,7 +36,12 @@ public:
     void setIcon(const QString& icon);
 
 private:
+    void nameFields();
+    static QString secondName(const QWidget* field, const QString& caption);
+
     QLabel* m_caption;
+    // What the caption names: the content and the fields inside it.
+    QList<QPointer<QWidget>> m_named;
     QWidget* m_box;
     QWidget* m_content;
     QWidget* m_icon = nullptr;

@@ -171,6 +171,57 @@ QWidget* ringTarget(QWidget* widget)
     return widget;
 }
 
+// Whether the focus given for `reason` goes where the user may not be looking: a click gives it where
+// the pointer is, a window coming back or a menu closing gives it back where it was.
+bool followsTheFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+}
+
+// The scroll bar's value that shows the span from `start` to `end` in a view of `length`, moving as
+// little as it can; its start when it is longer than the view.
+int valueShowing(int current, int length, int start, int end)
+{
+    if (end - start > length || start < current) return start;
+    if (end > current + length) return end - length;
+    return current;
+}
+
+// The control the keyboard or the program last gave the focus to, which stays in sight while it keeps
+// it; none once a click gave the focus elsewhere.
+QPointer<QWidget>& focusKeptInSight()
+{
+    static QPointer<QWidget> kept;
+    return kept;
+}
+
+// Scrolls every scroll area around `widget`, the focus of its window, innermost first, until what the
+// ring goes round is in sight with the ring.
+void scrollIntoSight(QWidget* widget)
+{
+    // The focus of its window, which may not be the active one yet (a sheet opening).
+    if (widget->window()->focusWidget() != widget || !widget->isVisible()) return;
+    focusKeptInSight() = widget;
+    // Where it stands once the layouts asked for have run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* shown = ringTarget(widget);
+    const int margin = FocusRing::width + FocusRing::gap;
+    for (QWidget* around = shown->parentWidget(); around && !around->isWindow();
+         around = around->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(around);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(shown)) continue;
+        const QRect place = QRect(shown->mapTo(area->widget(), QPoint(0, 0)), shown->size())
+                                .adjusted(-margin, -margin, margin, margin);
+        const QSize view = area->viewport()->size();
+        QScrollBar* vertical = area->verticalScrollBar();
+        vertical->setValue(valueShowing(vertical->value(), view.height(), place.top(), place.bottom() + 1));
+        QScrollBar* horizontal = area->horizontalScrollBar();
+        horizontal->setValue(
+            valueShowing(horizontal->value(), view.width(), place.left(), place.right() + 1));
+    }
+}
+
 class KeyboardRules : public QObject {
 public:
     using QObject::QObject;
@@ -193,6 +244,16 @@ protected:
             break;
         case QEvent::KeyPress:
             return keyPress(widget, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            // Once the event that gave the focus has laid the screen out (a step of a form just shown).
+            if (followsTheFocus(static_cast<QFocusEvent*>(event)->reason()))
+                QTimer::singleShot(0, widget, [widget] { scrollIntoSight(widget); });
+            else if (focusKeptInSight() != widget)
+                focusKeptInSight() = nullptr;
+            break;
+        case QEvent::Resize:
+            keepFocusInSight(widget);
+            break;
         case QEvent::Show:
             if (auto* sheet = qobject_cast<QDialog*>(widget)) {
                 // Once the window has given the focus where it gives it by itself.
@@ -224,6 +285,18 @@ private:
         // A caption given as a field's label (a form's row) names the field, whatever kind it is.
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
             nameField(label->buddy(), label->text());
+    }
+
+    // A scroll area made smaller (its sheet fitted to the screen once its focus was placed) keeps the
+    // focus it showed in sight.
+    static void keepFocusInSight(QWidget* viewport)
+    {
+        auto* area = qobject_cast<QScrollArea*>(viewport->parentWidget());
+        QWidget* focus = focusKeptInSight();
+        if (!area || area->viewport() != viewport || !focus || !area->widget()
+            || !area->widget()->isAncestorOf(focus))
+            return;
+        QTimer::singleShot(0, focus, [focus] { scrollIntoSight(focus); });
     }
 
     static bool keyPress(QWidget* widget, QKeyEvent* key)
@@ -281,8 +354,10 @@ void focusFirstField(QWidget* sheet)
     if (!sheet->isVisible()) return;
     QWidget* focus = sheet->focusWidget();
     if (focus && isField(focus) && focus->isVisible()) {
-        // What the field shows is typed over, as after Tab.
+        // What the field shows is typed over, as after Tab; the window gave it the focus where it
+        // stands, which may be below the fold.
         if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
+        scrollIntoSight(focus);
         return;
     }
     for (QWidget* stop : tabOrder(sheet)) {
@@ -291,6 +366,8 @@ void focusFirstField(QWidget* sheet)
             = owner && (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner));
         if (isField(stop) || inBox) {
             stop->setFocus(Qt::TabFocusReason);
+            // At once: a window not yet active takes the focus without a focus event.
+            scrollIntoSight(stop);
             // The window may take the focus later, for another reason than Tab.
             if (auto* line = qobject_cast<QLineEdit*>(stop)) line->selectAll();
             return;

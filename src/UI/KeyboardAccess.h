@@ -18,6 +18,8 @@ namespace tavolin {
 //   wheel never gives the focus;
 // - Tab and Shift+Tab follow the window as it stands on screen, top to bottom and left to right
 //   (`arrangeTabOrder`); scroll areas take no focus; Tab leaves every multi-line field;
+// - a control that takes the focus otherwise than by a click (Tab, a shortcut, the program) is
+//   scrolled into sight, its ring with it, in every scroll area around it;
 // - Return presses the focused button; in a sheet it presses the sheet's confirming button
 //   (`setSheetConfirm`), and Ctrl+Return does so from anywhere in it, a multi-line field included; no
 //   push button is a sheet's automatic default;

@@ -1,5 +1,7 @@
 #include "UI/Placeholders.h"
 
+#include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
 #include "UI/Palette.h"
@@ -100,6 +102,21 @@ void EmptyStateView::fitMessage(int availableWidth)
     // would stay. An empty message (one given later) has no height for a width: QLabel answers -1.
     m_message->setMinimumHeight(0);
     m_message->setMinimumHeight(qMax(0, m_message->heightForWidth(width)));
+}
+
+NoResultView::NoResultView(const QString& icon, const QColor& color, QWidget* parent)
+    : EmptyStateView(L("Aucun résultat"), QString(), icon, color, parent)
+{
+    // The words are the user's, shown as typed.
+    messageLabel()->setTextFormat(Qt::PlainText);
+    setSearch(QString());
+}
+
+void NoResultView::setSearch(const QString& search)
+{
+    const QString words = trimmedBlanks(search);
+    setMessage(words.isEmpty() ? L("Rien ne correspond aux filtres choisis.")
+                               : L("Rien ne correspond à « %1 ».").arg(words));
 }
 
 } // namespace tavolin

@@ -45,4 +45,15 @@ private:
     int m_messageWidth;
 };
 
+// What a list shows when its search or its filters hide every row of a store that holds some: "Aucun
+// résultat" over the words searched for. A list's empty view is for a store that holds none.
+class NoResultView : public EmptyStateView {
+    Q_OBJECT
+public:
+    NoResultView(const QString& icon, const QColor& color, QWidget* parent = nullptr);
+    // "Rien ne correspond à « … ».", or, with nothing searched for, "Rien ne correspond aux filtres
+    // choisis.".
+    void setSearch(const QString& search);
+};
+
 } // namespace tavolin

@@ -12,6 +12,7 @@
 #include "UI/SymbolIcon.h"
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -24,6 +25,7 @@ namespace tavolin {
 
 namespace {
 
+constexpr const char* titledByHeaderProperty = "tavolinSheetTitledByHeader";
 constexpr int horizontalPadding = 22;
 constexpr int rowChip = 46;
 constexpr int stackedChip = 40;
@@ -282,6 +284,18 @@ void PremiumHeader::setTitle(const QString& title)
 {
     m_titleText = title;
     m_title->setText(title);
+    nameSheet();
+}
+
+void PremiumHeader::nameSheet()
+{
+    // A sheet's name, for the window manager and a screen reader, is the title at its top, unless the
+    // sheet was given one of its own.
+    auto* sheet = qobject_cast<QDialog*>(window());
+    if (!sheet || m_inNavigationBar || m_titleText.isEmpty() || !isVisibleTo(sheet)) return;
+    if (!sheet->windowTitle().isEmpty() && !sheet->property(titledByHeaderProperty).toBool()) return;
+    sheet->setProperty(titledByHeaderProperty, true);
+    sheet->setWindowTitle(m_titleText);
 }
 
 void PremiumHeader::setSubtitle(const QString& subtitle)
@@ -473,6 +487,7 @@ bool PremiumHeader::event(QEvent* event)
 {
     if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange)
         applyPlacement();
+    if (event->type() == QEvent::Show) nameSheet();
     return QWidget::event(event);
 }
 

@@ -126,6 +126,7 @@ protected:
 
 private:
     void applyPlacement();
+    void nameSheet();
     void chooseLayout(int width);
     int rowIdealWidth() const;
     int stackedMinimumWidth() const;

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -31,6 +32,20 @@ std::optional<QRect>& givenArea()
 }
 constexpr const char* scrollingProperty = "tavolinSheetScrolls";
 constexpr const char* keptProperty = "tavolinSheetKeptOnScreen";
+constexpr const char* quittingProperty = "tavolinSheetClosesForQuit";
+const QString typingRuleName = QStringLiteral("tavolinTypingToDrop");
+
+// What says whether a sheet's close would drop typing, a child of the sheet.
+class TypingRule final : public QObject {
+public:
+    TypingRule(QDialog& sheet, std::function<bool()> holds)
+        : QObject(&sheet)
+        , holds(std::move(holds))
+    {
+        setObjectName(typingRuleName);
+    }
+    const std::function<bool()> holds;
+};
 
 // The room the window frame takes around a sheet: the sheet's own once shown, else its parent's.
 QMargins frameAround(const QDialog& sheet)
@@ -118,18 +133,33 @@ protected:
         // longer a dialog.
         if (watched != m_sheet || m_fitting) return false;
         // Before QDialog's own show places the sheet, so that it places the fitted size.
-        const bool resized = event->type() == QEvent::Resize && m_sheet->isVisible();
-        if (event->type() == QEvent::Show || resized) {
-            m_fitting = true;
-            fitSheetToScreen(*m_sheet, sheetArea(*m_sheet));
-            m_fitting = false;
+        if (event->type() == QEvent::Show) fit();
+        // Once the change that resized it is whole: setFixedHeight() resizes the sheet to its new
+        // minimum before it sets the maximum, when the sheet is neither fixed nor free.
+        if (event->type() == QEvent::Resize && m_sheet->isVisible() && !m_fitPending) {
+            m_fitPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_fitPending = false;
+                    if (m_sheet->isVisible()) fit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void fit()
+    {
+        m_fitting = true;
+        fitSheetToScreen(*m_sheet, sheetArea(*m_sheet));
+        m_fitting = false;
+    }
+
     QDialog* const m_sheet; // the keeper's parent, which outlives it
     bool m_fitting = false;
+    bool m_fitPending = false;
 };
 
 } // namespace
@@ -247,6 +277,7 @@ TypingGuard::TypingGuard(QDialog& sheet, std::function<QStringList()> drawn)
     , m_drawn(std::move(drawn))
 {
     sheet.installEventFilter(this);
+    setTypingToDrop(sheet, [this] { return typed(); });
 }
 
 bool TypingGuard::eventFilter(QObject* watched, QEvent* event)
@@ -280,12 +311,43 @@ void askToDropTyping(QDialog& sheet, std::function<void()> close)
 {
     const QString name = QStringLiteral("tavolinDropTyping");
     if (auto* asked = sheet.findChild<PremiumAlertModifier*>(name, Qt::FindDirectChildrenOnly)) delete asked;
+    if (sheet.property(quittingProperty).toBool()) {
+        close();
+        return;
+    }
     PremiumAlertModifier* alert = premiumAlert(&sheet, L("Abandonner la saisie ?"),
         L("Ce que vous avez saisi dans cette fenêtre sera perdu."), L("Abandonner"), true,
         QStringLiteral("exclamationmark.triangle.fill"), true, std::move(close));
     alert->setObjectName(name);
     alert->setCancelTitle(L("Continuer la saisie"));
     alert->setPresented(true);
+}
+
+void setTypingToDrop(QDialog& sheet, std::function<bool()> holds)
+{
+    delete sheet.findChild<QObject*>(typingRuleName, Qt::FindDirectChildrenOnly);
+    new TypingRule(sheet, std::move(holds));
+}
+
+bool holdsTypingToDrop(const QDialog& sheet)
+{
+    const auto* rule = dynamic_cast<const TypingRule*>(
+        sheet.findChild<QObject*>(typingRuleName, Qt::FindDirectChildrenOnly));
+    return rule && rule->holds();
+}
+
+bool closeForQuit(QWidget& window)
+{
+    const QPointer<QWidget> closing(&window);
+    window.setProperty(quittingProperty, true);
+    if (auto* sheet = qobject_cast<QDialog*>(&window))
+        sheet->reject();
+    else
+        window.close();
+    if (!closing) return true;
+    // A sheet kept open goes on asking as before.
+    window.setProperty(quittingProperty, QVariant());
+    return !window.isVisible();
 }
 
 } // namespace tavolin

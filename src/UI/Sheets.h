@@ -39,8 +39,20 @@ void setSheetArea(std::optional<QRect> area);
 QStringList typedState(const QWidget& sheet);
 
 // Asks over `sheet` whether to drop what was typed in it; runs `close` once the user says so
-// ("Abandonner"), while "Continuer la saisie" keeps the sheet open as it was.
+// ("Abandonner"), while "Continuer la saisie" keeps the sheet open as it was. While the program quits
+// it asks nothing: the quit asked once for every sheet, or the desktop's asks nothing.
 void askToDropTyping(QDialog& sheet, std::function<void()> close);
+
+// Whether closing `sheet` now would drop typing, which its close asks about: what the program's quit
+// asks about once for all the sheets open. A TypingGuard tells it for its sheet; a sheet that asks
+// through askToDropTyping by a rule of its own gives the rule here.
+void setTypingToDrop(QDialog& sheet, std::function<bool()> holds);
+bool holdsTypingToDrop(const QDialog& sheet);
+
+// The quit's close of `window` (a sheet, a dialog, a file chooser): its own close, which saves what it
+// saves, dropping what typing it holds without asking. False when it stays open (a save it refused,
+// whose message it shows).
+bool closeForQuit(QWidget& window);
 
 // What a sheet whose close drops what it holds (a payment not recorded) keeps of its fields when it
 // first shows, so that its close asks before dropping what was typed since: typing is never lost by a

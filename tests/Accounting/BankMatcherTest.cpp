@@ -123,6 +123,15 @@ TEST(BankMatcher, DebitsLookForAPaidExpenseOrABillToPay)
         SCOPED_TRACE(each.name);
         EXPECT_EQ(suggest(-4500, each.label, {{}, {}, each.expenses}), each.expected);
     }
+    // A refund given back to a client, recorded before the statement came, is what the debit stands for.
+    const QList<ExistingItem> expense{paidExpense(1, -2, 4500)};
+    EXPECT_EQ(suggest(-4500, "VIR SOCIETE MARTIN", {{}, {receipt(2, -3, -4500)}, expense}),
+        (MatchSuggestion{Kind::receipt, uuid(2)}));
+    EXPECT_EQ(suggest(-4500, "VIR SOCIETE MARTIN", {{}, {receipt(2, -6, -4500)}, expense}),
+        (MatchSuggestion{Kind::expense, uuid(1)}))
+        << "six days away";
+    EXPECT_EQ(suggest(4500, "VIR", {{}, {receipt(2, 0, -4500)}, {}}), MatchSuggestion{})
+        << "a refund is no credit";
     // A movement of 0 is a debit.
     EXPECT_EQ(suggest(0, "VIR APPLE", {}), MatchSuggestion{});
 }

@@ -458,6 +458,54 @@ TEST_F(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
     }
 }
 
+// A statement line whose label holds millions of characters (no bank writes one) is stored cut and the
+// import says so; imported again it is known, since its fingerprint keys the label whole.
+TEST_F(BankScreenOnAStoreFile, ALabelNoBankWritesIsStoredCutAndTheImportSaysSo)
+{
+    StoreContext& context = *store;
+    auto* view = new BankView(context, defaults);
+    ShellLikeWindow shell{QSize(1100, 760)};
+    shell.place(view);
+    const QString huge = QStringLiteral("VIR SEPA ") + QString(5'000'000, u'A');
+    const QString statement = folder.filePath(QStringLiteral("releve.csv"));
+    QFile file(statement);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        ("Date;Libellé;Montant\n15/03/2025;" + huge + ";-12,50\n16/03/2025;CB BOULANGERIE;-4,20\n").toUtf8());
+    file.close();
+    const auto importAndWait = [&](const QString& path) {
+        view->importStatement(path);
+        return QTest::qWaitFor([&] { return !view->importing(); }, 30000);
+    };
+    ASSERT_TRUE(importAndWait(statement));
+    EXPECT_EQ(view->message(),
+        QStringLiteral("2 mouvement(s) importé(s), 0 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s). "
+                       "1 libellé(s) de plus de 500 caractères coupé(s)."));
+    EXPECT_EQ(queryRaw(path, "SELECT max(length(label)) FROM BankTransaction"), u"500");
+    EXPECT_EQ(
+        queryRaw(path, "SELECT label FROM BankTransaction WHERE length(label) = 500"), huge.left(499) + u'…');
+    EXPECT_EQ(
+        queryRaw(path, "SELECT label FROM BankTransaction WHERE length(label) < 500"), u"CB BOULANGERIE");
+    ASSERT_TRUE(importAndWait(statement));
+    EXPECT_EQ(view->message(),
+        QStringLiteral("0 mouvement(s) importé(s), 2 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
+    EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), u"2");
+
+    // Titles the screen does not know: the sheet that asks for the columns shows the cells bounded too.
+    const QString unknown = folder.filePath(QStringLiteral("export.csv"));
+    QFile other(unknown);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(("Jour;Texte;Valeur\n17/03/2025;" + huge + ";-1,00\n").toUtf8());
+    other.close();
+    std::optional<QString> example;
+    view->runSheet
+        = [&example](QDialog& dialog) { example = static_cast<ColumnMappingSheet&>(dialog).exampleText(); };
+    ASSERT_TRUE(importAndWait(unknown));
+    ASSERT_TRUE(example);
+    EXPECT_EQ(
+        *example, QStringLiteral("Exemple : 17/03/2025 | ") + huge.left(499) + QStringLiteral("… | -1,00"));
+}
+
 // The screen closing while the worker imports loses nothing: the context takes in what was saved, and
 // the next screen lists it.
 TEST_F(BankScreenOnAStoreFile, TheContextTakesInAnImportWhoseScreenClosed)

@@ -27,7 +27,8 @@ TEST(BooksCashBasis, AReceiptCreditsRevenueAndVATInProportion)
     for (const Line& line : entry.lines)
         EXPECT_TRUE(line.letterGroup.isEmpty() && line.auxNumber.isEmpty());
 
-    // Two rates, the lower first; without VAT everything is revenue.
+    // Two rates, the lower first; without VAT everything it settles is revenue, and what it pays beyond
+    // the invoice's 1 000,00 is the client's, on its account until it goes back.
     input.sales.first().lines = {documentLine(50000, 550), documentLine(50000, 2000)};
     input.receipts.first().amountCents = 112750;
     result = runCash(input);
@@ -36,7 +37,8 @@ TEST(BooksCashBasis, AReceiptCreditsRevenueAndVATInProportion)
     EXPECT_TRUE(result.entries.first().lines.at(2).label.endsWith(QStringLiteral("TVA 5,5 %")));
     input.sales.first().vatEnabled = false;
     result = runCash(input);
-    EXPECT_EQ(describe(result.entries.first()), QStringList({"512000 D 1127,50", "706000 C 1127,50"}));
+    EXPECT_EQ(describe(result.entries.first()),
+        QStringList({"512000 D 1127,50", "706000 C 1000,00", "411000 C 127,50 aux=CDUPONT"}));
 
     // A receipt of an invoice of the year before is no settlement to report on the cash basis.
     input.sales.first().date = day(2025, 12, 1);
@@ -53,9 +55,12 @@ TEST(BooksCashBasis, ForeignReceiptsRefundsAndTinyShares)
     Receipt noCurrency = receipt(day(2026, 3, 3), 1000, dollars.id);
     Sale small = invoice(QStringLiteral("F-2026-0009"), day(2026, 2, 1), {documentLine(100000)});
     const Receipt cent = receipt(day(2026, 3, 4), 1, small.id);
-    const Receipt refund = receipt(day(2026, 3, 5), -12000, small.id, PaymentMethod::cash);
-    input.sales = {dollars, small};
-    input.receipts = {received, noCurrency, cent, refund};
+    // 120,00 paid back in cash of an invoice of 1 000,00 + 200,00 paid in full: 100,00 + 20,00 of it.
+    Sale paidInFull = invoice(QStringLiteral("F-2026-0010"), day(2026, 2, 1), {documentLine(100000)});
+    const Receipt whole = receipt(day(2026, 3, 2), 120000, paidInFull.id);
+    const Receipt refund = receipt(day(2026, 3, 5), -12000, paidInFull.id, PaymentMethod::cash);
+    input.sales = {dollars, small, paidInFull};
+    input.receipts = {received, noCurrency, cent, whole, refund};
     const Result result = runCash(input);
     EXPECT_EQ(describe(onlyEntryOf(result, received.id)),
         QStringList({"512000 D 552,00", "706000 C 460,00 cur=-50000 USD", "445710 C 92,00 cur=-10000 USD"}));

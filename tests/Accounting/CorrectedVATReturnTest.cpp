@@ -6,26 +6,13 @@
 #include "Accounting/Pieces/DeclarationsReader.h"
 #include "Documents/Detail/PaymentEntry.h"
 #include "Documents/Engine/DocumentState.h"
+#include "FiguresOnBothRoads.h"
 #include "Model/Expense.h"
-#include "StoreOnFile.h"
 
 using namespace tavolin;
 using namespace tavolin::testing;
 
 namespace {
-
-// The store's pieces as the declarations read them: from the file on a worker, and from the entities
-// while the context holds unsaved changes.
-QList<RealAccountsData> bothRoads(StoreOnFile& file, const Instant& now)
-{
-    const DeclarationRequest request = declarationRequest(*file.company, now, file.calendar);
-    const auto sales = storedDeclarationSales(file.path());
-    const auto purchases = storedDeclarationPurchases(file.path());
-    EXPECT_TRUE(sales && purchases);
-    if (!sales || !purchases) return {};
-    return {declarationFigures(*sales, *purchases, request).data,
-        declarationFigures(declarationSales(file.store()), declarationPurchases(file.store()), request).data};
-}
 
 // The VAT the year's books put on 445710, rate by rate ("TVA 20 %"), credits positive.
 QMap<QString, qint64> collectedInTheBooks(StoreOnFile& file)

@@ -60,6 +60,9 @@ TEST(FECNotice, AYearWithoutEntriesOnTheAccrualBasis)
     EXPECT_FALSE(lines.contains(u"19. DateRglt : date du règlement (encaissement ou paiement)"));
     EXPECT_TRUE(lines.contains(u"- Aucun (aucune écriture sur l'exercice)."));
     EXPECT_TRUE(lines.contains(u"4. RÈGLEMENTS"));
+    EXPECT_TRUE(lines.contains(
+        u"- Recette sans facture (BQ, CA) : banque (512) ou caisse (530) au débit, produit hors taxe (706 ou "
+        "707) et TVA collectée (44571) au taux choisi sur la recette au crédit, à sa date."));
     EXPECT_TRUE(
         lines.contains(u"- Clôture : aucune période n'est encore close dans Tavolin ; les dépenses et les "
                        "encaissements restent modifiables jusqu'à la clôture de leur période."));
@@ -114,5 +117,9 @@ TEST(FECNotice, CashBasisWithClosuresAccountsAndWarnings)
     EXPECT_TRUE(lines.contains(
         u"- Dépense payée : charge de sa catégorie hors taxe et TVA déductible au débit, banque "
         "au crédit ; part personnelle (usage mixte) au débit du compte de l'exploitant (108)."));
+    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return line.startsWith(u"- Comptabilité de trésorerie")
+            && line.endsWith(u"celle d'une recette sans facture celle du taux choisi sur la recette.");
+    }));
     EXPECT_EQ(lines.last(), u"- " + warning.text());
 }

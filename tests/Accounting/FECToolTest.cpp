@@ -4,6 +4,7 @@
 #include "Accounting/Export/FEC.h"
 #include "Accounting/Export/Latin9.h"
 #include "BooksFixture.h"
+#include "Documents/Detail/PaymentEntry.h"
 #include "Installed.h"
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
@@ -13,14 +14,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace tavolin;
 using namespace tavolin::testing::books;
 
 namespace {
 
-// A year of a small business: sales paid and unpaid, a dollar invoice, expenses, and an expense
-// recorded after the closure of its month.
+// A year of a small business: sales paid and unpaid, a dollar invoice, sales without invoice with
+// VAT and without, expenses, and an expense recorded after the closure of its month.
 Input yearOfPieces(bool company)
 {
     Input input = companyInput();
@@ -38,8 +40,14 @@ Input yearOfPieces(bool company)
     paidDollars.documentCurrencyCents = 240000;
     Receipt cash = receipt(day(2025, 8, 14), 3000, std::nullopt, PaymentMethod::cash);
     cash.reference = QStringLiteral("Vente au comptoir");
+    // A sale without invoice at its own rate, and the refund of part of it.
+    Receipt market = receipt(day(2025, 9, 6), 12000, std::nullopt, PaymentMethod::cash);
+    market.label = QStringLiteral("Marché du samedi");
+    market.vatRateBP = 2000;
+    Receipt refunded = receipt(day(2025, 9, 20), -2400);
+    refunded.vatRateBP = 2000;
     input.sales = {first, second, dollars};
-    input.receipts = {paidFirst, paidDollars, cash};
+    input.receipts = {paidFirst, paidDollars, cash, market, refunded};
     Purchase phone = purchase(day(2025, 1, 20), 6000, 1000);
     Purchase late
         = purchase(day(2025, 3, 20), 24000, 4000, ExpenseCategory::other, QStringLiteral("Bureau Vallée"));
@@ -89,6 +97,31 @@ void expectAccepted(
     const QString output = QString::fromUtf8(tool.readAll());
     // 1 is a refusal, 2 no verdict (the checker could not run): both fail.
     EXPECT_EQ(tool.exitCode(), 0) << regime << "\n" << qPrintable(output);
+}
+
+// The books of 2025 of a store, as a company keeps them on the accrual basis and a sole trader on the
+// cash basis: each year's books looked at by `look`, then by our own check and the tool.
+void expectStoreBooksAccepted(const QString& script, tavolin::testing::StoreOnFile& file,
+    const std::function<void(const Result&, const char*)>& look = {})
+{
+    const FiscalYear year = file.year(2025);
+    const struct {
+        LegalForm form;
+        ActivityCategory activity;
+        AccountingBasis basis;
+        const char* regime;
+    } cases[]{{LegalForm::sasu, ActivityCategory::bicServices, AccountingBasis::accrual, "BIC"},
+        {LegalForm::eiReal, ActivityCategory::bncSSI, AccountingBasis::cash, "BNCT"}};
+    for (const auto& test : cases) {
+        setLegalForm(*file.company, test.form);
+        setActivityCategory(*file.company, test.activity);
+        const auto books = Accounting::run(file.store(), *file.company, year, paris);
+        ASSERT_TRUE(books) << test.regime;
+        if (look) look(*books, test.regime);
+        const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
+        EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
+        expectAccepted(script, bytes, year, test.regime);
+    }
 }
 
 } // namespace
@@ -153,27 +186,52 @@ TEST(FECTool, TheCheckerAcceptsTheBooksOfCorrectedDocuments)
     ASSERT_TRUE(file.store().save());
     file.reopen();
 
-    const FiscalYear year = file.year(2025);
-    const struct {
-        LegalForm form;
-        ActivityCategory activity;
-        AccountingBasis basis;
-        const char* regime;
-    } cases[]{{LegalForm::sasu, ActivityCategory::bicServices, AccountingBasis::accrual, "BIC"},
-        {LegalForm::eiReal, ActivityCategory::bncSSI, AccountingBasis::cash, "BNCT"}};
-    for (const auto& test : cases) {
-        setLegalForm(*file.company, test.form);
-        setActivityCategory(*file.company, test.activity);
-        const auto books = Accounting::run(file.store(), *file.company, year, paris);
-        ASSERT_TRUE(books) << test.regime;
+    expectStoreBooksAccepted(script, file, [&file](const Result& books, const char* regime) {
         // The bill of the 20th is booked on the first day left open.
         const bool lateBooked
-            = std::any_of(books->entries.cbegin(), books->entries.cend(), [&](const Entry& e) {
+            = std::any_of(books.entries.cbegin(), books.entries.cend(), [&](const Entry& e) {
                   return e.date == file.day(2025, 7, 1) && e.pieceDate == file.day(2025, 6, 20);
               });
-        EXPECT_TRUE(lateBooked) << test.regime;
-        const QByteArray bytes = Latin9::encodeLossy(FEC::text(books->entries, test.basis, paris));
-        EXPECT_TRUE(FEC::validate(bytes, test.basis, year, paris).isEmpty()) << test.regime;
-        expectAccepted(script, bytes, year, test.regime);
-    }
+        EXPECT_TRUE(lateBooked) << regime;
+    });
+}
+
+// Money that went back to clients: a refund recorded from a credit note of an invoice paid in full, and
+// an invoice overpaid, its excess left on the client's account and then given back from the invoice;
+// beside them a receipt without invoice that carries its VAT.
+TEST(FECTool, TheCheckerAcceptsRefundsAndOverpayments)
+{
+    const QString script
+        = tavolin::testing::fixturePath(QStringLiteral("third_party/fec-checker/run-fec-check.sh"));
+    ASSERT_TRUE(toolRuntimeInstalled());
+    tavolin::testing::StoreOnFile file;
+    using tavolin::testing::pricedLine;
+    Document* refunded = file.issued(
+        DocumentKind::invoice, file.day(2025, 1, 6), {pricedLine(QStringLiteral("Conseil"), 100000, 2000)});
+    file.pay(*refunded, 120000, file.day(2025, 1, 15));
+    Document* note = file.credit(
+        *refunded, file.day(2025, 2, 3), QList{pricedLine(QStringLiteral("Remise"), 20000, 2000)});
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(
+        PaymentEntry(*note, file.store(), file.day(2025, 2, 10), file.calendar, PaymentEntry::Kind::refund)
+            .confirm());
+    Document* overpaid = file.issued(
+        DocumentKind::invoice, file.day(2025, 3, 3), {pricedLine(QStringLiteral("Atelier"), 65000, 2000)});
+    file.pay(*overpaid, 80000, file.day(2025, 3, 10));
+    PaymentEntry excess(
+        *overpaid, file.store(), file.day(2025, 4, 2), file.calendar, PaymentEntry::Kind::refund);
+    excess.method = PaymentMethod::cash;
+    ASSERT_TRUE(excess.confirm());
+    // A second overpayment stays the client's at the year's end.
+    Document* kept = file.issued(
+        DocumentKind::invoice, file.day(2025, 5, 5), {pricedLine(QStringLiteral("Atelier"), 10000, 2000)});
+    file.pay(*kept, 15000, file.day(2025, 5, 12));
+    // And a market sale of 120,00 at 20 %, without invoice.
+    Payment* market = file.store().create<Payment>(file.day(2025, 6, 7), 12000);
+    market->setLabel(QStringLiteral("Marché"));
+    market->setVatRateBP(2000);
+    ASSERT_TRUE(file.store().save());
+    file.reopen();
+
+    expectStoreBooksAccepted(script, file);
 }

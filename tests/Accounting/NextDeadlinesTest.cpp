@@ -10,6 +10,7 @@
 #include "UI/Palette.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -267,5 +268,37 @@ TEST(NextDeadlinesView, StacksTheRowsUnderTheHeading)
                 QStringLiteral("un montant par trimestre à saisir (Déclarations)")));
         }
         frame.grab().save(galleryPath(QStringLiteral("next-deadlines-%1.png").arg(language.rawValue())));
+    }
+}
+
+// The badge of a reminder gives its month and the year in full, in every language, and every month's
+// text shows whole in the badge.
+TEST(NextDeadlinesView, TheDateBadgeGivesTheYearInFull)
+{
+    const struct {
+        AppLanguage language;
+        const char* december;
+    } cases[] = {
+        {AppLanguage::french, "déc. 2026"},
+        {AppLanguage::english, "Dec 2026"},
+        {AppLanguage::spanish, "dic 2026"},
+        {AppLanguage::german, "Dez. 2026"},
+    };
+    for (const auto& c : cases) {
+        const AppLanguage::Override bound(c.language);
+        for (int month = 1; month <= 12; ++month) {
+            DeadlineRow row(paris.startOfDay(QDate(2026, month, 15)), QStringLiteral("Échéance"),
+                QStringLiteral("—"), Palette::orange(), nullptr, at(2026, 1, 20));
+            row.resize(420, row.sizeHint().height());
+            row.show();
+            QApplication::processEvents();
+            QLabel* shown = nullptr;
+            for (QLabel* label : row.findChildren<QLabel*>())
+                if (label->text().contains(u"2026")) shown = label;
+            ASSERT_NE(shown, nullptr) << c.language.rawValue().toStdString() << " " << month;
+            if (month == 12) EXPECT_EQ(shown->text(), QString::fromUtf8(c.december));
+            EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width())
+                << shown->text().toStdString();
+        }
     }
 }

@@ -93,25 +93,6 @@ TEST_F(RealAccountsLoadTest, ReceiptsCarryTheirDocumentsVATAndExpensesTheirSettl
     EXPECT_EQ(data.assets[0].costCents + data.assets[1].costCents, 150000);
 }
 
-TEST(RealAccountsProratedVAT, IsTheDocumentsVATRateByRateInProportionOfThePayment)
-{
-    const QList<VATPart> twoRates{{0, 10000, 0}, {2000, 10000, 2000}};
-    const struct {
-        qint64 total, amount;
-        QList<VATPart> expected;
-    } cases[]{
-        {12000, 6000, {{2000, 5000, 1000}}}, // the 0 % part is never kept
-        {12000, -6000, {{2000, -5000, -1000}}}, // a refund mirrors it
-        {12000, -2, {}}, // its VAT rounds to 0: the part is dropped
-        {22000, 11000, {{2000, 5000, 1000}}}, {0, 500, {}},
-        {-1000, 500, {}}, // no proportion of a negative total
-    };
-    for (const auto& c : cases) {
-        const QList<VATPart> parts = c.total == 12000 ? QList<VATPart>{{2000, 10000, 2000}} : twoRates;
-        EXPECT_EQ(proratedVAT(parts, c.total, c.amount), c.expected) << c.amount << " of " << c.total;
-    }
-}
-
 TEST(VATReturnSummary, CollectsByRateAndDeductsTheProfessionalShare)
 {
     const DateInterval quarter = VATReturn::interval(2025, 4, VATReturnPeriod::quarterly, paris);

@@ -1,7 +1,8 @@
-// Files offered as receipts: what is kept (a PDF with pages, a picture, a supplier's e-invoice), what is
-// refused and in which words, and files too large or missing.
+// Files offered as receipts: what is kept (a PDF with pages, a picture that decodes, a supplier's
+// e-invoice), what is refused and in which words, and files too large or missing.
 #include "Accounting/Registers/ReceiptFiles.h"
 
+#include "Documents/EInvoicing/EInvoiceReader.h"
 #include "Foundation/HeifImages.h"
 #include "Installed.h"
 #include "ReceiptSamples.h"
@@ -68,11 +69,11 @@ TEST(ReceiptFiles, APDFAPictureOrAnEInvoiceIsKeptAndAnythingElseRefusedInWords)
         QString name;
         std::optional<QString> refusal;
     };
+    const QByteArray photo = pngBytes(receiptPicture({QStringLiteral("TOTAL 20,90")}));
     const Case cases[] = {
         {"a receipt's PDF", receiptPDF(receiptLines(QStringLiteral("14/03/2025"))),
             QStringLiteral("ticket.pdf"), {}},
-        {"a photo", pngBytes(receiptPicture({QStringLiteral("TOTAL 20,90")})), QStringLiteral("ticket.png"),
-            {}},
+        {"a photo", photo, QStringLiteral("ticket.png"), {}},
         {"a phone's HEIC photo", fixture(QStringLiteral("heic/photo.heic")), QStringLiteral("IMG_0001.HEIC"),
             {}},
         {"a supplier's e-invoice",
@@ -93,6 +94,28 @@ TEST(ReceiptFiles, APDFAPictureOrAnEInvoiceIsKeptAndAnythingElseRefusedInWords)
             QStringLiteral("« facture EDF.pdf » est protégé par un mot de passe et ne peut pas être lu : "
                            "enregistrez-en une copie sans mot de passe.")},
         {"nothing", QByteArray(), QStringLiteral("vide.pdf"), QStringLiteral("« vide.pdf »") + notAReceipt},
+        {"a photo cut in half", photo.left(photo.size() / 2), QStringLiteral("ticket.png"),
+            QStringLiteral("« ticket.png » est une image endommagée ou incomplète : elle ne peut pas être "
+                           "lue et n'est pas gardée comme justificatif.")},
+        {"a picture whose header claims 100 000 × 100 000 pixels",
+            fixture(QStringLiteral("receipts/huge-header.png")), QStringLiteral("scan.png"),
+            QStringLiteral(
+                "« scan.png » annonce une image de 100\u202f000 × 100\u202f000 pixels, trop grande "
+                "pour être lue : elle n'est pas gardée comme justificatif.")},
+        // An e-invoice the reader refuses says the reader's reason.
+        {"an e-invoice with an external entity", fixture(QStringLiteral("receipts/external-entity.xml")),
+            QStringLiteral("facture.xml"),
+            QStringLiteral("« facture.xml » n'est pas gardé comme justificatif. ")
+                + message(EInvoiceError::doctypeRefused)},
+        {"an e-invoice of 12 000 billion euros", fixture(QStringLiteral("receipts/amount-out-of-range.xml")),
+            QStringLiteral("facture.xml"),
+            QStringLiteral("« facture.xml » n'est pas gardé comme justificatif. ")
+                + message(EInvoiceError::implausibleAmounts)},
+        {"an e-invoice nested 200 deep",
+            "<Invoice>" + QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) + "</Invoice>",
+            QStringLiteral("facture.xml"),
+            QStringLiteral("« facture.xml » n'est pas gardé comme justificatif. ")
+                + message(EInvoiceError::tooComplex)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReceiptFiles::refusal(c.bytes, c.name), c.refusal) << c.what;

@@ -10,8 +10,8 @@
 #include "Dashboard/DashboardReader.h"
 #include "Documents/Detail/PaymentEntry.h"
 #include "Documents/Engine/DocumentState.h"
+#include "FiguresOnBothRoads.h"
 #include "PlainSpaces.h"
-#include "StoreOnFile.h"
 
 #include <QMap>
 #include <algorithm>
@@ -22,57 +22,11 @@ using namespace tavolin::testing;
 
 namespace {
 
-// What the receipts book shows of a year: each row's day, amount and VAT, and the month chart's net.
-struct Book {
-    QStringList rows;
-    MonthlyTotals months{};
-};
-
 void expectBook(StoreOnFile& file, const Book& expected)
 {
-    ReceiptsView view(file.store(), nullptr);
-    view.setYear(2025);
-    ReceiptsBookReader::of(file.store()).wait();
-    EXPECT_FALSE(view.isLoading());
-    QStringList rows;
-    for (const ReceiptEntry& entry : view.entries())
-        rows.append(QStringLiteral("%1 %2 TVA %3")
-                        .arg(file.calendar.day(entry.date).toString(QStringLiteral("dd/MM")))
-                        .arg(entry.amountCents)
-                        .arg(entry.vatCents));
-    EXPECT_EQ(rows, expected.rows);
-    EXPECT_EQ(view.monthBar()->totals(), expected.months);
-}
-
-// A context that has read the pieces as entities and keeps the registers' rows: every reader then works
-// from the entities rather than from the file.
-void readAsEntities(StoreOnFile& file)
-{
-    file.store().fetch<Payment>();
-    file.store().fetch<Document>();
-    RegisterReader::of(file.store()).receipts();
-    RegisterReader::of(file.store()).expenses();
-    ASSERT_FALSE(StoredPieces::readOffThread(file.store()));
-}
-
-// The turnover each declaration of the year counts, by the day its period starts.
-QMap<QDate, qint64> declared(const DeclarationFigures& figures, const Calendar& calendar)
-{
-    QMap<QDate, qint64> turnover;
-    EXPECT_TRUE(figures.results);
-    for (const DeclarationResult& result : figures.results.value_or(QList<DeclarationResult>{}))
-        if (calendar.day(result.slot.start).year() == 2025)
-            turnover.insert(calendar.day(result.slot.start), result.turnoverCents);
-    return turnover;
-}
-
-HeroFigures heroOf(StoreOnFile& file, const Instant& now)
-{
-    DashboardReader reader(file.store());
-    reader.request(now, file.calendar);
-    reader.wait();
-    EXPECT_TRUE(reader.snapshot() && !reader.snapshot()->failure);
-    return reader.snapshot() ? reader.snapshot()->hero : HeroFigures{};
+    const Book shown = bookOf(file, 2025);
+    EXPECT_EQ(shown.rows, expected.rows);
+    EXPECT_EQ(shown.months, expected.months);
 }
 
 } // namespace

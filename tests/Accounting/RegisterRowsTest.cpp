@@ -23,24 +23,6 @@ ReceiptEntry entry(const Instant& date, qint64 amount, qint64 vat = 0)
 
 } // namespace
 
-TEST(RegisterVATShare, IsTheProportionOfTheDocumentsVATRoundedHalfAwayFromZero)
-{
-    const struct {
-        qint64 amount, vat, total, share;
-    } cases[]{
-        {500, 206, 1234, 83}, // 83.47
-        {3, 200, 1200, 1}, // 0.5 away from zero
-        {-3, 200, 1200, -1}, {1200, 200, 1200, 200}, // a full payment carries the whole VAT
-        {700, 200, 0, 0}, // a document of no total gives none
-        {500, 206, -1234, -83}, // a negative total mirrors the share
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Registers::vatShare(c.amount, c.vat, c.total), c.share) << c.amount << " of " << c.total;
-    // Two amounts whose product leaves 64 bits still give the exact share.
-    EXPECT_EQ(Registers::vatShare(4'000'000'000'000, 4'000'000'000, 8'000'000'000), 2'000'000'000'000);
-    EXPECT_FALSE(Registers::vatShare(std::numeric_limits<qint64>::max(), 2, 1));
-}
-
 TEST_F(RegisterRowsTest, AReceiptRowTakesItsInvoiceNumberAndVATShare)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2025, 3, 1), 1000); // 12,00 € of which 2,00 € VAT

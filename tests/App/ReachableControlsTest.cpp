@@ -8,6 +8,7 @@
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
+#include "Foundation/LegalForm.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
@@ -16,16 +17,21 @@
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/FormControls.h"
 #include "UI/KeyboardAccess.h"
 #include "UI/SpringValue.h"
 #include "UserInput.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -65,6 +71,59 @@ QStringList unnamed(QWidget* window)
         if (byValue || accessibleName(read).isEmpty()) found.append(described(read));
     }
     return found;
+}
+
+// The fields under a caption not named by it, and the boxes whose fields share one name (two lines
+// of an address both read as « Adresse »).
+QStringList namedOtherwiseThanShown(QWidget* window)
+{
+    QStringList found;
+    const QList<QWidget*> stops = tabOrder(window);
+    for (PremiumFieldBox* box : window->findChildren<PremiumFieldBox*>()) {
+        const QString caption = box->caption()->text().trimmed();
+        if (box->window() != window || !box->isVisible() || caption.isEmpty()) continue;
+        QStringList names;
+        for (QWidget* stop : stops) {
+            if (!box->isAncestorOf(stop) || !stop->isVisible()) continue;
+            // A button beside the field says its own action.
+            if (const auto* button = qobject_cast<QAbstractButton*>(stop);
+                button && (!button->text().isEmpty() || !button->toolTip().isEmpty()))
+                continue;
+            QWidget* read = stop;
+            if (QWidget* owner = stop->parentWidget();
+                owner && (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner)))
+                read = owner;
+            names.append(accessibleName(read));
+        }
+        if (names.isEmpty()) continue;
+        if (names.first() != caption) found.append(u"«" + names.first() + u"» under «" + caption + u'»');
+        if (QSet<QString>(names.cbegin(), names.cend()).size() != names.size())
+            found.append(u"«" + caption + u"» naming " + names.join(u", "));
+    }
+    return found;
+}
+
+// The rows of the lists of `window` that a screen reader reads as nothing.
+QStringList unnamedRows(QWidget* window)
+{
+    QStringList found;
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        if (list->window() != window || !list->isVisible() || !list->model()) continue;
+        const QAbstractItemModel& model = *list->model();
+        for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = model.index(row, 0, list->rootIndex());
+            if (index.data(Qt::AccessibleTextRole).toString().trimmed().isEmpty()
+                && index.data(Qt::DisplayRole).toString().trimmed().isEmpty())
+                found.append(described(list) + u" row " + QString::number(row));
+        }
+    }
+    return found;
+}
+
+// The window itself: a sheet is read by its name before anything in it.
+QStringList unnamedWindow(QWidget* window)
+{
+    return accessibleName(window).isEmpty() ? QStringList{described(window)} : QStringList();
 }
 
 QString valueOf(QWidget* field)
@@ -141,7 +200,9 @@ TEST(ReachableControls, EverySheetsControlsAreNamedReachedWithTabAndKeepTheirVal
         std::unique_ptr<QDialog> sheet(kind.open(*context, &window));
         ASSERT_TRUE(showActive(*sheet));
         QApplication::processEvents();
+        EXPECT_EQ(unnamedWindow(sheet.get()), QStringList());
         EXPECT_EQ(unnamed(sheet.get()), QStringList());
+        EXPECT_EQ(namedOtherwiseThanShown(sheet.get()), QStringList());
         EXPECT_EQ(unreachedByTab(sheet.get()), QStringList());
         EXPECT_EQ(turnedByTheWheel(sheet.get()), QStringList());
         sheet->done(QDialog::Rejected);
@@ -153,6 +214,28 @@ TEST(ReachableControls, EverySectionsControlsAreNamedAndKeepTheirValueUnderThePa
 {
     SpringValue::setAnimationsEnabled(false);
     AppLanguage::Override french(AppLanguage::french);
+    // Each legal form shows screens of its own (the books and the accountant's export of a company).
+    for (const LegalForm form : allCases<LegalForm>()) {
+        SCOPED_TRACE(rawValue(form).toStdString());
+        ProgramOnFile program;
+        fillBusinessUnderWay(program.context());
+        program.context().fetch<Company>().first()->setLegalFormRaw(rawValue(form));
+        ASSERT_TRUE(program.context().save());
+        program.app->showMainWindow();
+        MainWindow& window = *program.app->window();
+        window.rootView()->animateSections = false;
+        window.resize(1366, 768);
+        ASSERT_TRUE(showActive(window));
+        for (const AppSection section : allCases<AppSection>()) {
+            SCOPED_TRACE(rawValue(section).toStdString());
+            program.app->navigation()->setSection(section);
+            settle();
+            EXPECT_EQ(unnamed(&window), QStringList());
+            EXPECT_EQ(namedOtherwiseThanShown(&window), QStringList());
+            EXPECT_EQ(unnamedRows(&window), QStringList());
+            EXPECT_EQ(turnedByTheWheel(&window), QStringList());
+        }
+    }
     ProgramOnFile program;
     fillBusinessUnderWay(program.context());
     ASSERT_TRUE(program.context().save());
@@ -161,13 +244,6 @@ TEST(ReachableControls, EverySectionsControlsAreNamedAndKeepTheirValueUnderThePa
     window.rootView()->animateSections = false;
     window.resize(1366, 768);
     ASSERT_TRUE(showActive(window));
-    for (const AppSection section : allCases<AppSection>()) {
-        SCOPED_TRACE(rawValue(section).toStdString());
-        program.app->navigation()->setSection(section);
-        settle();
-        EXPECT_EQ(unnamed(&window), QStringList());
-        EXPECT_EQ(turnedByTheWheel(&window), QStringList());
-    }
     // A new draft's editor, and an issued document's screen.
     for (const auto& [section, kind] : {std::pair(AppSection::invoices, DocumentKind::invoice),
              std::pair(AppSection::quotes, DocumentKind::quote)}) {

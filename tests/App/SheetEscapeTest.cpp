@@ -102,6 +102,7 @@ TEST(SheetEscape, ASheetWhoseCloseWouldDropWhatWasTypedAsksFirst)
         int closedAs = QDialog::Rejected; // Accepted: the sheet saves the rest of its edits as it closes
     } cases[]{
         {"boutique", "Adresse de la boutique", "atelier-durand.fr"},
+        {"paiement", "Référence (n° de chèque, de virement…)", "VIR-123"},
         {"signature", "Nom et qualité du signataire", "Marie Martin, gerante"},
         {"facture récurrente", "Prochaine facture le", "15", true},
         {"export chiffré", "Mot de passe (8 caractères au moins)", "cheval-correct"},

@@ -18,10 +18,12 @@
 #include "Documents/views/DepositSheet.h"
 #include "Documents/views/DocumentSubjects.h"
 #include "Documents/views/PDFExportSheet.h"
+#include "Documents/views/PaymentSheet.h"
 #include "Documents/views/RecurringSheet.h"
 #include "Documents/views/SendMailSheet.h"
 #include "Documents/views/SignatureSheet.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/Brand.h"
@@ -79,6 +81,15 @@ inline const QList<SheetKind>& sheetKinds()
                     PDFExport{QUuid::createUuid(), onePagePDF(), QStringLiteral("Déclaration.pdf")}, window);
             }},
         {"acompte", [](StoreContext&, QWidget* window) { return new DepositSheet([](int) {}, window); }},
+        {"paiement",
+            [](StoreContext& context, QWidget* window) {
+                Document* invoice = invoiceWithClient(context);
+                DocumentLine line;
+                line.label = QStringLiteral("Maquettes");
+                line.unitPriceCents = 120000;
+                invoice->setLines({line});
+                return new PaymentSheet(*invoice, context, window);
+            }},
         {"facture récurrente",
             [](StoreContext& context, QWidget* window) {
                 return new RecurringSheet(
@@ -119,6 +130,11 @@ inline const QList<SheetKind>& sheetKinds()
             [](StoreContext& context, QWidget* window) {
                 return new ContactEditor(
                     context, *context.create<Contact>(QStringLiteral("Marie Curie")), false, window);
+            }},
+        {"remboursement",
+            [](StoreContext& context, QWidget* window) {
+                return new PaymentSheet(
+                    *invoiceWithClient(context), context, window, PaymentEntry::Kind::refund);
             }},
         {"recette",
             [](StoreContext& context, QWidget* window) {

@@ -2,6 +2,7 @@
 // the window at its smallest, none is taller or wider than the room, and every button outside the part
 // that scrolls lies whole inside the sheet, so that all of them can be reached.
 #include "App/MainWindow.h"
+#include "Data/views/BackupSheets.h"
 #include "Foundation/AppLanguage.h"
 #include "OutOfReach.h"
 #include "SheetKinds.h"
@@ -10,9 +11,11 @@
 #include "TestSupport.h"
 #include "UI/Sheets.h"
 #include "UI/SpringValue.h"
+#include "UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QScrollArea>
 #include <QTest>
@@ -73,6 +76,38 @@ TEST(SheetsOnScreen, EverySheetFitsTheScreenWithEveryButtonInReach)
             sheet->reject();
             context->rollback();
         }
+    }
+    setSheetArea(std::nullopt);
+}
+
+// A sheet that grows while open (the backup's password fields, shown by its switch) stays within the
+// screen's free area, its buttons in reach, on a 1024 × 600 screen and on one the window's smallest size.
+TEST(SheetsOnScreen, ASheetThatGrowsWhileOpenStaysOnTheScreen)
+{
+    SpringValue::setAnimationsEnabled(false);
+    AppLanguage::Override french(AppLanguage::french);
+    const QRect screens[] = {QRect(0, 0, 1024, 600), QRect(QPoint(0, 0), MainWindow::minimumWithStore)};
+    for (const QRect& area : screens) {
+        SCOPED_TRACE(std::to_string(area.width()) + "×" + std::to_string(area.height()));
+        setSheetArea(area);
+        auto context = tavolin::testing::storeFile();
+        context->create<Company>();
+        QWidget window;
+        window.resize(area.size());
+        window.show();
+        BackupSaveSheet sheet(*context, &window);
+        ASSERT_TRUE(showActive(sheet));
+        const int before = sheet.height();
+        sheet.protectSwitch()->setFocus();
+        pressKey(Qt::Key_Space);
+        ASSERT_TRUE(sheet.protectSwitch()->isChecked());
+        // The sheet fits itself once the change that made it grow is done.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return sheet.height() > before && sheet.height() <= area.height(); }, 5000))
+            << sheet.height() << " in " << area.height();
+        EXPECT_LE(sheet.width(), area.width());
+        EXPECT_EQ(tavolin::testing::squeezedTexts(sheet), QStringList());
+        sheet.reject();
     }
     setSheetArea(std::nullopt);
 }

@@ -110,6 +110,13 @@ struct ProgramOnFile {
         services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
         services.updates = std::unique_ptr<UpdateBackend>();
         services.introMusic = &music;
+        services.endProgram = [this] {
+            ++ends;
+            if (end)
+                end();
+            else
+                QCoreApplication::exit(0);
+        };
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     }
@@ -118,6 +125,10 @@ struct ProgramOnFile {
     MemoryDefaults defaults = returningUser();
     SilentMusic music;
     StoreShellStore* store = nullptr;
+    // How often the program's quit ended it, and what ends then: a loop of the test's own, else the
+    // application's as in the program.
+    int ends = 0;
+    std::function<void()> end;
     std::unique_ptr<TavolinApp> app;
 };
 

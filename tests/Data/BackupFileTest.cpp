@@ -34,7 +34,7 @@ TEST(BackupFile, EveryEntityComesBackToTheBitThroughAFileAndARestore)
     const auto document = BackupFormat::decode(*bytes);
     ASSERT_TRUE(document) << document.error().message().toStdString();
     EXPECT_EQ(document->appVersion, QStringLiteral("1.2/3"));
-    EXPECT_EQ(document->schemaVersion, QStringLiteral("17.0.0"));
+    EXPECT_EQ(document->schemaVersion, Schema::versionIdentifier(Schema::currentVersion));
 
     // The target holds data of its own, all of which the restore replaces.
     const QString targetPath = folder.filePath(QStringLiteral("target.store"));
@@ -60,15 +60,15 @@ TEST(BackupFile, EveryEntityComesBackToTheBitThroughAFileAndARestore)
     expectSameStores(**sourceAgain, **reopened);
 }
 
-TEST(BackupFile, ARecordHoldingOnlySomeKeysKeepsTheConstructorsValuesAndLinksByTheFirstId)
+TEST(BackupFile, ARecordHoldingOnlySomeKeysKeepsTheConstructorsValuesAndLinksByIdInEitherCase)
 {
     QJsonObject root = minimalDocument();
     const QString clientId = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
     root["clients"] = QJsonArray{QJsonObject{{"id", clientId.toLower()}, {"name", "Premier"}},
-        QJsonObject{{"id", clientId}, {"name", "Second"}}};
-    root["documents"] = QJsonArray{QJsonObject{{"clientID", clientId},
-                                       {"lines", QJsonArray{QJsonObject{{"label", "L"}}}}, {"unknownKey", 3}},
-        QJsonObject{{"clientID", "00000000-0000-0000-0000-000000000001"}, {"number", QJsonValue::Null}}};
+        QJsonObject{{"id", "7F9619FF-8B86-D011-B42D-00C04FC964FF"}, {"name", "Second"}}};
+    root["documents"]
+        = QJsonArray{QJsonObject{{"clientID", clientId}, {"lines", QJsonArray{QJsonObject{{"label", "L"}}}}},
+            QJsonObject{{"clientID", "00000000-0000-0000-0000-000000000001"}, {"number", QJsonValue::Null}}};
     root["companies"] = QJsonArray{QJsonObject{}};
     root.remove("fixedAssets");
     root.insert("somethingNew", QJsonArray{1, 2});
@@ -239,7 +239,8 @@ TEST(BackupFile, AProtectedFileNeedsItsPasswordAndMustHoldABackup)
     EXPECT_EQ(BackupService::seal(plain, QStringLiteral("short")).error().kind, BackupError::archive);
 }
 
-// Files from other writers: any key order, white space, escapes, unknown keys, a key given twice.
+// Files from other writers: any key order, white space, escapes, keys of no property (a to-many side, a
+// top-level key), a key given twice.
 // And what strict JSON forbids is refused whole, whatever the records hold.
 TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
 {
@@ -250,13 +251,15 @@ TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
     };
     QByteArray arrays;
     for (EntityKind kind : BackupFormat::documentOrder()) {
-        if (kind != EntityKind::memo && kind != EntityKind::attachment)
+        if (kind != EntityKind::memo && kind != EntityKind::attachment && kind != EntityKind::contact)
             arrays += "\"" + BackupFormat::arrayKey(kind).toLatin1() + "\" : [ ] ,\n";
     }
     const QByteArray text = "{ " + arrays
         + "\"tasks\":[{},{}], \"tasks\":[],\n"
+          "\"contacts\":[{\"notes\":{\"a\":[1,2.5e-3,null,true,{\"b\":\"\\\"\"}]},\"name\":\"x\"}],\n"
+          "\"unknown\":{\"a\":[1,{\"b\":[]}]},\n"
           "\"me\\u006dos\":[ "
-          "{\"unknown\":{\"a\":[1,2.5e-3,null,true,{\"b\":\"\\\"\"}]},\"title\":\"caf\\u00e9 \\/ "
+          "{\"title\":\"caf\\u00e9 \\/ "
           "\\ud83d\\ude00\\n\"} ],\n"
           "\"attachments\":[{\"data\":\"\\/\\/"
           "8=\",\"fileName\":\"r\\u00e9\\u00e7u.pdf\"},{\"data\":\"AQID\"},{\"data\":\"\"}],\n"
@@ -265,6 +268,7 @@ TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
     ASSERT_TRUE(read) << read.error().message().toStdString();
     EXPECT_EQ(read->createdAt.secondsSinceReference, -125.0);
     EXPECT_TRUE(read->of(EntityKind::taskItem).isEmpty());
+    EXPECT_EQ(read->of(EntityKind::contact).size(), 1);
     ASSERT_EQ(read->of(EntityKind::memo).size(), 1);
     EXPECT_EQ(read->of(EntityKind::memo)[0].values[indexOf(EntityKind::memo, "title")]->toString(),
         QString::fromUtf16(u"café / \U0001F600\n"));

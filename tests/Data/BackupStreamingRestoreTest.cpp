@@ -43,8 +43,8 @@ QByteArray backupOf(const QString& storePath)
     return bytes ? *bytes : QByteArray();
 }
 
-// Records without some keys, an id given twice in two cases, a payment before the document it refers to,
-// a reference to no record, an unknown key and array, an array given twice (the last one holds), the
+// Records without some keys, an id in lower case, a payment before the document it refers to, a reference
+// to no record, an unknown array, an array given twice (the last one holds, with an id of the first), the
 // clients among them, after the documents that refer to one of them.
 QByteArray unusualDocument()
 {
@@ -60,11 +60,11 @@ QByteArray unusualDocument()
     json.chop(1);
     const QByteArray documentId = "0F9619FF-8B86-D011-B42D-00C04FC964F1";
     json += R"(,"payments":[{"documentID":")" + documentId + R"(","amountCents":100}],"documents":[{"id":")"
-        + documentId + R"(","clientID":")" + clientId.toLatin1() + R"(","number":"F-1","unknownKey":3},)"
+        + documentId + R"(","clientID":")" + clientId.toLatin1() + R"(","number":"F-1"},)"
         + R"({"clientID":"00000000-0000-0000-0000-000000000001","number":null}])"
         + R"(,"memos":[{"title":"Avant"}],"memos":[{"title":"Apr\u00e8s \/ fin"}],"clients":[{"name":"Sans id"},)"
-        + R"({"id":")" + clientId.toLower().toLatin1() + R"(","name":"Premier"},{"id":")"
-        + clientId.toLatin1() + R"(","name":"Second"}]})";
+        + R"({"id":")" + clientId.toLower().toLatin1() + R"(","name":"Premier"},)"
+        + R"({"id":"7F9619FF-8B86-D011-B42D-00C04FC964FF","name":"Second"}]})";
     return plainFile(json);
 }
 
@@ -208,6 +208,8 @@ TEST(StreamingRestore, GivesTheStoreOfTheEntityPathOverAStoreWithDataOfItsOwn)
         // Indexes kept for reading speed included, as a new store has them.
         EXPECT_EQ(schemaOf(path), schemaOf(folder.filePath(u"entities" + number)));
         EXPECT_TRUE(outcome->safetyCopy.contains(QStringLiteral("-avant-restauration")));
+        EXPECT_EQ(QDir(outcome->safetyCopy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{StoreFiles::storeFileName()});
         // The copy holds the store as it was, the unsaved client saved first.
         auto copy = StoreContext::open(QDir(outcome->safetyCopy).filePath(StoreFiles::storeFileName()));
         ASSERT_TRUE(copy);

@@ -6,6 +6,7 @@
 #include "Foundation/AccountOverride.h"
 #include "Foundation/CompanyLanguageTexts.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/Money.h"
 #include "Foundation/PartySnapshot.h"
 #include "Foundation/PeriodClosure.h"
 #include "Model/Entity.h"
@@ -30,7 +31,17 @@ QVariant sampleValue(const PropertyDescription& property, int seed)
     case ValueType::text:
         return text;
     case ValueType::integer:
-        return QVariant::fromValue(qint64(-9'007'199'254'740'993) + seed); // beyond a double's exact range
+        // Near the bound of what the program computes for amounts and rates, beyond a double's exact
+        // range for the other whole numbers.
+        switch (magnitude(property)) {
+        case Magnitude::amountCents:
+            return QVariant::fromValue(-largestAmountCents + seed);
+        case Magnitude::rateBP:
+            return QVariant::fromValue(-largestRateBP + seed);
+        case Magnitude::other:
+            return QVariant::fromValue(qint64(-9'007'199'254'740'993) + seed);
+        }
+        return {};
     case ValueType::boolean:
         return property.defaultValue.value.toBool() ? false : true;
     case ValueType::date:

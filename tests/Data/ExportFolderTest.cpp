@@ -149,6 +149,8 @@ TEST_F(ExportFixture, DataFileHoldsTheRecordsAsAnotherProgramReadsThem)
     Payment* payment = store->create<Payment>();
     payment->setAmountCents(12345);
     payment->setDocument(unnumbered);
+    Payment* sale = store->create<Payment>(at("2026-03-03T10:00:00Z"), 12000);
+    sale->setVatRateBP(2000);
     Expense* expense = store->create<Expense>(at("2026-02-01T08:00:00Z"), 4200);
     expense->setAttachmentFileName(QStringLiteral("ticket.pdf"));
     BankTransaction* movement = store->create<BankTransaction>();
@@ -182,7 +184,10 @@ first, second = data['documents']
 assert first['client']['name'] == 'Ancien nom' and first['number'] == 'F-2026-0001', first
 assert first['totalCents'] == 60000 and first['lines'][0]['vatRateBP'] == 2000, first
 assert 'client' not in second and 'number' not in second and 'sourceID' not in second, second
-assert 'invoiceNumber' not in data['payments'][0] and data['payments'][0]['amountCents'] == 12345
+sold, paid = sorted(data['payments'], key=lambda p: p['amountCents'])
+assert 'invoiceNumber' not in paid and paid['amountCents'] == 12345, paid
+assert 'vatRateBP' not in paid and 'vatCents' not in paid, paid
+assert (sold['vatRateBP'], sold['vatCents']) == (2000, 2000), sold
 e = data['expenses'][0]
 assert e['attachment'] == 'ticket.pdf' and 'dueDate' not in e and e['date'] == '2026-02-01T08:00:00Z', e
 assert data['bankTransactions'][0]['linked'] is True and data['bankTransactions'][0]['amountCents'] == -4200

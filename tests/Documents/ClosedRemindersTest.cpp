@@ -1,6 +1,7 @@
 // Reminders that fall due while the program is closed: what the check run by the user's timer shows,
 // the record both it and the program keep, and the notifications over D-Bus.
 #include "Documents/Messaging/ReminderScheduler.h"
+#include "FakeNotifications.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
@@ -12,8 +13,6 @@
 #include "TestSupport.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +25,7 @@
 
 using namespace tavolin;
 using ReminderPlanner::Reminder;
+using tavolin::testing::FakeNotifications;
 using tavolin::testing::RecordingNotifier;
 
 namespace {
@@ -175,32 +175,6 @@ TEST(ClosedReminders, AClickOpensTheInvoiceTheReminderNames)
 }
 
 namespace {
-
-// The desktop's notification service, on a bus of the test's own: records each Notify and answers
-// with a new id.
-class FakeNotifications final : public QDBusVirtualObject {
-public:
-    explicit FakeNotifications(QDBusConnection bus)
-        : bus(std::move(bus))
-    { }
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        if (message.member() != u"Notify") return false;
-        calls << message.arguments();
-        connection.send(message.createReply(QVariant::fromValue(uint(calls.size()))));
-        return true;
-    }
-    void emitSignal(const char* name, uint id, const QVariant& detail)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-            QStringLiteral("org.freedesktop.Notifications"), QString::fromLatin1(name));
-        signal << id << detail;
-        bus.send(signal);
-    }
-    QDBusConnection bus;
-    QList<QVariantList> calls;
-};
 
 bool waitFor(const std::function<bool()>& condition)
 {

@@ -1,5 +1,6 @@
 #include "Documents/Detail/DetailBar.h"
 
+#include "Documents/Detail/DocumentDetail.h"
 #include "EngineFixture.h"
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
@@ -177,6 +178,34 @@ TEST_F(DetailBarTest, EachKindAndStateOffersItsOwnControls)
         EXPECT_EQ(bar.deleteButton, test.deleteButton);
         EXPECT_EQ(bar.primary ? std::optional(bar.primary->action) : std::nullopt, test.primary);
     }
+}
+
+// What the client paid beyond what the invoice owes goes back from the invoice or from its credit note.
+TEST_F(DetailBarTest, ARefundIsOfferedWhereTheClientPaidBeyondWhatTheInvoiceOwes)
+{
+    const auto primaryOf = [this](Document& document) {
+        const DetailBar::Bar bar
+            = DetailBar::compose(document, 1, false, DocumentDetail::refundable(document, *context));
+        return bar.primary ? std::optional(bar.primary->action) : std::nullopt;
+    };
+    Document* invoice = invoiceWithPayment(120000); // paid in full
+    EXPECT_EQ(primaryOf(*invoice), std::nullopt);
+    Document* note = *DocumentWorkflow::createCreditNote(*invoice, *context);
+    EXPECT_EQ(primaryOf(*note), Action::issue);
+    QList<DocumentLine> lines = note->lines();
+    lines.first().unitPriceCents = 20000; // 200,00 + 40,00
+    note->setLines(lines);
+    note->setIssueDate(day(2026, 2, 12));
+    ASSERT_TRUE(DocumentWorkflow::issue(*note, day(2026, 2, 12), *context));
+    EXPECT_EQ(primaryOf(*invoice), Action::recordRefund);
+    EXPECT_EQ(primaryOf(*note), Action::recordRefund);
+    EXPECT_EQ(DetailBar::primaryButton(*note, true)->title, QStringLiteral("Enregistrer un remboursement"));
+    ASSERT_TRUE(DocumentWorkflow::recordRefund(
+        *note, 24000, day(2026, 2, 20), PaymentMethod::transfer, {}, std::nullopt, *context));
+    EXPECT_EQ(primaryOf(*invoice), std::nullopt);
+    EXPECT_EQ(primaryOf(*note), std::nullopt);
+    // An overpaid invoice, no credit note: the excess goes back from the invoice.
+    EXPECT_EQ(primaryOf(*invoiceWithPayment(130000)), Action::recordRefund);
 }
 
 TEST_F(DetailBarTest, TheIssueButtonIsTitledByKind)

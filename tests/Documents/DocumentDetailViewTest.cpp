@@ -24,11 +24,14 @@
 #include "Shell/ExportPresenter.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/NumberFields.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 #include "UI/Surfaces.h"
+#include "UserInput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -363,6 +366,39 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
                 QStringLiteral("Dupliquer")}));
         view->grab().save(galleryPath(QStringLiteral("detail-credit-note.png")));
     }
+}
+
+// The credit note of an invoice paid in full owes the client its amount: its screen gives it back, by keys
+// alone, through the payment sheet's refund form.
+TEST_F(DetailScreen, ACreditNoteOfAPaidInvoiceGivesItsAmountBackByKeys)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 2)); // 1 000,00 + 200,00
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 120000, day(2026, 2, 3), PaymentMethod::transfer, {}, std::nullopt, *context));
+    Document* note = creditNote(*invoice, day(2026, 2, 4), 20000); // 200,00 + 40,00
+    ASSERT_TRUE(note);
+
+    auto view = screen(note);
+    ASSERT_NE(view->primaryButton(), nullptr);
+    EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Enregistrer un remboursement"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view->primaryButton())->text(QAccessible::Name),
+        QStringLiteral("Enregistrer un remboursement"));
+    view->grab().save(galleryPath(QStringLiteral("detail-credit-note-to-refund.png")));
+    ASSERT_TRUE(showActive(*view));
+    view->primaryButton()->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Space);
+    QPointer<PaymentSheet> sheet = view->findChild<PaymentSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_TRUE(sheet->entry().isRefund());
+    EXPECT_EQ(sheet->amountField()->cents(), 24000);
+    pressKey(Qt::Key_Return);
+    ASSERT_EQ(invoice->payments().size(), 2);
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(workersSettle([&] { return view->primaryButton() != nullptr; }));
+    EXPECT_EQ(view->primaryButton(), nullptr) << "nothing left to give back";
+    EXPECT_EQ(view->errorMessage(), std::nullopt);
 }
 
 // While a project is typed, its share copy waits until the content has stood still.

@@ -418,6 +418,57 @@ TEST_F(DocumentWorkflowTest, PaymentsRefusedAndInForeignCurrency)
     EXPECT_TRUE(DocumentWorkflow::openEuroInvoices({quote, invoice, dollars}).isEmpty());
 }
 
+TEST_F(DocumentWorkflowTest, ARefundGivesBackAtMostWhatWasPaidBeyondWhatTheInvoiceOwes)
+{
+    const auto record = [this](Document& invoice, qint64 cents, std::optional<qint64> inCurrency = {}) {
+        return DocumentWorkflow::recordPayment(
+            invoice, cents, day(2025, 2, 1), PaymentMethod::transfer, {}, inCurrency, *context);
+    };
+    Document* invoice = issued(DocumentKind::invoice, day(2025, 1, 1), 10000); // 120,00 incl. VAT
+    EXPECT_EQ(record(*invoice, -100).error(), WorkflowError::nothingToRefund);
+    ASSERT_TRUE(record(*invoice, 12000));
+    // A credit note of 20,00 + 4,00 after the invoice was paid in full: 24,00 is the client's.
+    Document* note = *DocumentWorkflow::createCreditNote(*invoice, *context);
+    EXPECT_EQ(DocumentWorkflow::recordRefund(
+                  *note, 100, day(2025, 1, 20), PaymentMethod::transfer, {}, std::nullopt, *context)
+                  .error(),
+        WorkflowError::notAnInvoice)
+        << "a draft credit note owes nothing";
+    QList<DocumentLine> lines = note->lines();
+    lines.first().unitPriceCents = 2000;
+    note->setLines(lines);
+    note->setIssueDate(day(2025, 1, 20));
+    ASSERT_TRUE(DocumentWorkflow::issue(*note, day(2025, 1, 20), *context));
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
+    const qsizetype payments = invoice->payments().size();
+    EXPECT_EQ(record(*invoice, -2401).error(), WorkflowError::refundLimit(2400, QStringLiteral("EUR")));
+    EXPECT_EQ(WorkflowError::refundLimit(2400, QStringLiteral("EUR")).message(),
+        QStringLiteral("Un remboursement rend au plus ce que le client a payé au-delà de ce que la facture "
+                       "doit encore, avoirs déduits : 24,00\u00a0€."));
+    EXPECT_EQ(invoice->payments().size(), payments) << "a refusal leaves nothing behind";
+
+    // A refund typed in the receipts book goes to the credit note's invoice, named after the credit note.
+    Payment* receipt = context->create<Payment>(day(2025, 2, 2), -2400);
+    ASSERT_TRUE(DocumentWorkflow::linkPayment(*receipt, *note, *context));
+    EXPECT_EQ(receipt->document(), invoice);
+    EXPECT_EQ(receipt->label(), QStringLiteral("Remboursement de l'avoir A-2025-0001"));
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
+    EXPECT_EQ(record(*invoice, -1).error(), WorkflowError::nothingToRefund);
+
+    // A refund of an invoice in another currency gives back in both.
+    Document* dollars = draft(DocumentKind::invoice, day(2025, 1, 3), 10000);
+    dollars->setCurrencyCode(QStringLiteral("USD"));
+    dollars->setVatEURCents(1850);
+    ASSERT_TRUE(DocumentWorkflow::issue(*dollars, Instant::now(), *context));
+    ASSERT_TRUE(record(*dollars, 11500, 12500));
+    EXPECT_EQ(record(*dollars, -400, 500).error(), WorkflowError::invalidAmount);
+    EXPECT_EQ(record(*dollars, -500, -600).error(), WorkflowError::refundLimit(500, QStringLiteral("USD")));
+    const auto back = record(*dollars, -460, -500);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)->label(), QStringLiteral("Remboursement Facture F-2025-0002"));
+    EXPECT_EQ(tavolin::status(*dollars), DocumentStatus::paid);
+}
+
 TEST_F(DocumentWorkflowTest, PaymentStatusIsNotRecomputedOnACancelledInvoice)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2025, 1, 1), 10000);

@@ -61,6 +61,22 @@ protected:
         return document;
     }
 
+    // A credit note of the invoice's line at `priceCents` excluding VAT at 20 %, issued on `issueDate`.
+    Document* creditNote(Document& invoice, const Instant& issueDate, qint64 priceCents)
+    {
+        const auto made = DocumentWorkflow::createCreditNote(invoice, *context);
+        EXPECT_TRUE(made);
+        if (!made) return nullptr;
+        Document* note = *made;
+        QList<DocumentLine> lines = note->lines();
+        lines.first().unitPriceCents = priceCents;
+        note->setLines(lines);
+        note->setIssueDate(issueDate);
+        const auto result = DocumentWorkflow::issue(*note, issueDate, *context);
+        EXPECT_TRUE(result) << qPrintable(result.error().message());
+        return note;
+    }
+
     qsizetype documentCount() { return context->count<Document>(); }
 
     std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();

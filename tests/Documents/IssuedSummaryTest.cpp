@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <limits>
+#include <numeric>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -82,8 +83,12 @@ TEST_F(IssuedSummaryTest, PaidFiguresCountAnOverpaymentAsTheTotalAndNeverDivideB
         EXPECT_EQ(figures.remainingCents, each.remaining);
         EXPECT_DOUBLE_EQ(figures.share, each.share);
         EXPECT_EQ(figures.wantsDayCount, each.dayCount);
+        // Paid beyond the total is the client's, to give back: the detail says so.
+        const qint64 received = std::accumulate(each.payments.cbegin(), each.payments.cend(), qint64(0));
         EXPECT_EQ(Summary::paidText(*invoice),
-            QStringLiteral("Payé %1 · reste %2").arg(euros(each.paid), euros(each.remaining)));
+            received > 120000
+                ? QStringLiteral("Payé %1 · à rembourser %2").arg(euros(received), euros(received - 120000))
+                : QStringLiteral("Payé %1 · reste %2").arg(euros(each.paid), euros(each.remaining)));
     }
 
     // Lines priced at nothing (issuing refuses them; older or imported data may hold them): nothing to

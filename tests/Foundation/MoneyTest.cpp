@@ -45,6 +45,23 @@ TEST(ScaledProducts, AreRoundedOnceAndCheckedForOverflow)
     EXPECT_FALSE(message(MoneyError::overflow).isEmpty());
 }
 
+TEST(ProportionalShare, IsTheAmountsShareOfAPartRoundedHalfAwayFromZero)
+{
+    const struct {
+        qint64 amount, part, whole, share;
+    } cases[]{
+        {500, 206, 1234, 83}, // 83.47
+        {3, 200, 1200, 1}, // 0.5 away from zero
+        {-3, 200, 1200, -1}, {1200, 200, 1200, 200}, // the whole amount takes the whole part
+        {500, 206, -1234, -83}, // a negative whole mirrors the share
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(proportionalShare(c.amount, c.part, c.whole), c.share) << c.amount << " of " << c.whole;
+    // Two amounts whose product leaves 64 bits still give the exact share.
+    EXPECT_EQ(proportionalShare(4'000'000'000'000, 4'000'000'000, 8'000'000'000), 2'000'000'000'000);
+    EXPECT_FALSE(proportionalShare(maxCents, 2, 1));
+}
+
 TEST(ParseCents, ReadsTypedAmounts)
 {
     struct Case {

@@ -1,11 +1,14 @@
 // One import run against the simulated shop: what is written, what a second run writes (nothing),
 // what a failure leaves (nothing), and the report's text.
 #include "Foundation/AppLanguage.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Model/Client.h"
+#include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Shop/ShopConnection.h"
+#include "Shop/ShopImportPlanner.h"
 #include "Shop/ShopImportService.h"
 #include "ShopTestSupport.h"
 #include "Store/StoreContext.h"
@@ -142,6 +145,87 @@ TEST_F(ImportFixture, WritesSalesRefundsAndFeesOnceThenNothing)
     EXPECT_EQ(receipts().size(), 3);
     EXPECT_EQ(context->fetch<Expense>().size(), 1);
     EXPECT_EQ(shop.count(QStringLiteral("wc/v3/orders/102/refunds")), 0);
+}
+
+namespace {
+
+// A tax line as WooCommerce sums one rate of an order or a refund.
+QJsonObject taxLine(const QJsonValue& ratePercent, const QString& items, const QString& shipping)
+{
+    return QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("rate_code"), QStringLiteral("FR-TVA-1")},
+        {QStringLiteral("rate_id"), 1}, {QStringLiteral("label"), QStringLiteral("TVA")},
+        {QStringLiteral("compound"), false}, {QStringLiteral("tax_total"), items},
+        {QStringLiteral("shipping_tax_total"), shipping}, {QStringLiteral("rate_percent"), ratePercent}};
+}
+
+QJsonObject taxedOrder(qint64 id, const QString& total, const QString& tax, const QJsonArray& lines)
+{
+    QJsonObject order = wooOrder(id, total);
+    order.insert(QStringLiteral("total_tax"), tax);
+    order.insert(QStringLiteral("tax_lines"), lines);
+    return order;
+}
+
+// What each receipt written holds of its VAT, by import key: rate, stated VAT, VAT it carries.
+QStringList vatOf(const QList<Payment*>& receipts)
+{
+    QStringList made;
+    for (const Payment* receipt : receipts) {
+        const QString key = ShopImportKey::bare(*receipt->importKey()).section(u':', 2);
+        const auto vat = ReceiptVAT::total(receipt->amountCents(), receipt->vatRateBP(), receipt->vatCents());
+        made.append(
+            QStringLiteral("%1 %2 %3 %4")
+                .arg(key, receipt->vatRateBP() ? QString::number(*receipt->vatRateBP()) : QStringLiteral("-"),
+                    receipt->vatCents() ? QString::number(*receipt->vatCents()) : QStringLiteral("-"))
+                .arg(vat ? *vat : -1));
+    }
+    made.sort();
+    return made;
+}
+
+} // namespace
+
+TEST_F(ImportFixture, AnOrderCarriesTheVATItsShopStatesAndItsRefundsTakeItBack)
+{
+    // 100,00 of goods and 20,00 of shipping at 20 %: the shop's VAT of 18,33 and 1,67, summed by line.
+    QJsonObject taxed = taxedOrder(301, QStringLiteral("120.00"), QStringLiteral("20.00"),
+        {taxLine(20, QStringLiteral("18.33"), QStringLiteral("1.67"))});
+    taxed.insert(QStringLiteral("refunds"),
+        QJsonArray{
+            QJsonObject{{QStringLiteral("id"), 950}, {QStringLiteral("total"), QStringLiteral("-24.00")}},
+            QJsonObject{{QStringLiteral("id"), 951}, {QStringLiteral("total"), QStringLiteral("-12.00")}}});
+    shop.orders.append(taxed);
+    // A refund of items states its VAT; a refund of an amount alone states none.
+    QJsonObject items = wooRefund(950, QStringLiteral("24.00"));
+    items.insert(QStringLiteral("tax_lines"),
+        QJsonArray{taxLine(20, QStringLiteral("-3.99"), QStringLiteral("0.00"))});
+    shop.refunds.insert(301, QJsonArray{items, wooRefund(951, QStringLiteral("12.00"))});
+    // Books at 5,5 % on an order of 10,55; an order of two rates; a shop that computes no tax.
+    shop.orders.append(taxedOrder(302, QStringLiteral("10.55"), QStringLiteral("0.55"),
+        {taxLine(QStringLiteral("5.5"), QStringLiteral("0.55"), QString())}));
+    shop.orders.append(taxedOrder(303, QStringLiteral("30.55"), QStringLiteral("3.88"),
+        {taxLine(20, QStringLiteral("3.33"), QString()), taxLine(5.5, QStringLiteral("0.55"), QString())}));
+    shop.orders.append(taxedOrder(304, QStringLiteral("40.00"), QStringLiteral("0.00"), {}));
+
+    Company* company = context->create<Company>();
+    company->setVatFranchise(false);
+    ASSERT_TRUE(context->save());
+    const RunResult result = run();
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    EXPECT_EQ(vatOf(receipts()),
+        (QStringList{QStringLiteral("order:301 2000 2000 2000"), QStringLiteral("order:302 550 55 55"),
+            QStringLiteral("order:303 - - 0"), QStringLiteral("order:304 - - 0"),
+            QStringLiteral("refund:950 2000 -399 -399"), QStringLiteral("refund:951 2000 - -200")}));
+
+    // Under the franchise the same orders hold no VAT.
+    for (Payment* receipt : receipts())
+        context->remove(receipt);
+    company->setVatFranchise(true);
+    ASSERT_TRUE(context->save());
+    ASSERT_TRUE(run());
+    ASSERT_EQ(receipts().size(), 6);
+    for (const QString& line : vatOf(receipts()))
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" - - 0"))) << qPrintable(line);
 }
 
 TEST_F(ImportFixture, MissingOrUnreadableKeySendsNothing)

@@ -133,6 +133,39 @@ TEST_F(DamagedStore, TheGoodCopyTakesThePlaceOfTheDamagedFileWhichIsKeptAside)
     EXPECT_EQ((*opened)->context().countChecked<Document>(), 60);
 }
 
+// A copy folder holds the store file alone, whichever way the copy was made (the day's at the start, one
+// made while the program holds the store with saves in its log) and whatever read it since: its own
+// check, the search for the newest good copy when the store is damaged, the restore from it.
+TEST_F(DamagedStore, EveryCopyFolderHoldsTheStoreAloneWhateverReadItSince)
+{
+    {
+        auto opened = openOn(3);
+        ASSERT_TRUE(opened);
+        StoreContext& context = (*opened)->context();
+        context.create<Client>(QStringLiteral("Nouveau client"));
+        ASSERT_TRUE(context.save());
+        PendingStoreCheck::finish(store()); // the day's copy is made
+        ASSERT_TRUE(StoreCopies::backupStore(store(), copies(), QStringLiteral("2025-05-03-manuelle")));
+    }
+    tavolin::testing::zeroPageOf(store(), "Document");
+    const auto refused = openOn(4);
+    ASSERT_FALSE(refused);
+    ASSERT_FALSE(refused.error().goodCopy.isEmpty());
+    ASSERT_TRUE(StoreCopies::replaceWithCopy(
+        refused.error().goodCopy, store(), QDateTime(QDate(2025, 5, 4), QTime(9, 30), QTimeZone::utc())));
+    ASSERT_EQ(entries(),
+        (QStringList{QStringLiteral("2025-05-02"), QStringLiteral("2025-05-03"),
+            QStringLiteral("2025-05-03-manuelle")}));
+    for (const QString& copy : entries())
+        EXPECT_EQ(QDir(QDir(copies()).filePath(copy))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("Zurevi.store")})
+            << copy.toStdString();
+    const auto reopened = openOn(4);
+    ASSERT_TRUE(reopened) << reopened.error().message().toStdString();
+    EXPECT_EQ((*reopened)->context().countChecked<Document>(), 60);
+}
+
 TEST_F(DamagedStore, ACopyCutShortByACrashIsRemovedAtTheNextStart)
 {
     // What a kill during the daily copy leaves: the hidden folder of a half-written copy.

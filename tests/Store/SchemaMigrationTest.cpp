@@ -6,17 +6,22 @@
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/Entity.h"
+#include "Model/Payment.h"
 #include "Store/StoreContainer.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <tuple>
 
 using namespace tavolin;
 using namespace tavolin::testing;
 
 namespace {
+
+const QString current = Schema::versionIdentifier(Schema::currentVersion);
 
 // Entity and property counts of every version, as each version declared them.
 struct VersionCounts {
@@ -66,6 +71,16 @@ QList<VersionCounts> declaredCounts()
     table.append({16,
         with(with(with(eleven(53, 8, 46, 15, 19, 15), {{"FixedAsset", 14}}), versions2to4Entities),
             {{"BankAccountProfile", 9}})});
+    // A client's photo, then a receipt's VAT rate and stated VAT.
+    for (const auto& [version, client, payment] : {std::tuple{17, 20, 15}, std::tuple{18, 20, 17}}) {
+        VersionCounts counts = table.last();
+        counts.version = version;
+        for (auto& [entity, count] : counts.counts) {
+            if (entity == std::string_view("Client")) count = client;
+            if (entity == std::string_view("Payment")) count = payment;
+        }
+        table.append(counts);
+    }
     return table;
 }
 
@@ -103,6 +118,8 @@ TEST(SchemaHistory, TheDescriptionAtTheCurrentVersionIsTheEntityClasses)
         Schema::properties(QStringLiteral("Client"), 17).size());
     EXPECT_EQ(
         int(Document::Property::payments) + 1, Schema::properties(QStringLiteral("Document"), 17).size());
+    EXPECT_EQ(int(Payment::Property::bankTransactions) + 1,
+        Schema::properties(QStringLiteral("Payment"), Schema::currentVersion).size());
     // Each version only adds; the one replaced form is the company's discount text default.
     for (const PropertyDescription& property : Schema::description()) {
         if (property.until == 0) continue;
@@ -242,11 +259,12 @@ TEST_F(MigrationFixture, AStoreOfEveryOlderVersionOpensAtTheCurrentOneWithEveryR
             }
         }
         // The way back: a copy of the file as it was, named by the day and the version it leads to.
-        const QString copy = copiesFolder() + QStringLiteral("/2025-03-07-avant-schema-17.0.0/Zurevi.store");
+        const QString copy = copiesFolder() + QStringLiteral("/2025-03-07-avant-schema-") + current
+            + QStringLiteral("/Zurevi.store");
         Database copied(copy, SQLITE_OPEN_READONLY);
         EXPECT_EQ(copied.value(QStringLiteral("PRAGMA user_version")).toInt(), version);
         EXPECT_EQ(copied.value(QStringLiteral("SELECT count(*) FROM \"Document\"")).toInt(), 2);
-        EXPECT_EQ(defaults.string(QStringLiteral("lastOpenedSchemaVersion")), u"17.0.0");
+        EXPECT_EQ(defaults.string(QStringLiteral("lastOpenedSchemaVersion")), current);
         EXPECT_NE(fileDigest(storePath()), original);
     }
 }
@@ -302,13 +320,13 @@ TEST_F(MigrationFixture, AStoreAtTheCurrentVersionOpensWithNoChangeAtAll)
     {
         ASSERT_TRUE(StoreContainer::open(options()));
     }
-    defaults.setValue(QStringLiteral("lastOpenedSchemaVersion"), QStringLiteral("17.0.0"));
+    defaults.setValue(QStringLiteral("lastOpenedSchemaVersion"), current);
     const QByteArray before = fileDigest(storePath());
     {
         ASSERT_TRUE(StoreContainer::open(options()));
     }
     EXPECT_EQ(fileDigest(storePath()), before);
-    EXPECT_FALSE(QFileInfo::exists(copiesFolder() + QStringLiteral("/2025-03-07-avant-schema-17.0.0")));
+    EXPECT_FALSE(QFileInfo::exists(copiesFolder() + QStringLiteral("/2025-03-07-avant-schema-") + current));
 }
 
 TEST_F(MigrationFixture, FilesThatAreNotAStoreOfAKnownVersionAreRefusedUntouched)
@@ -321,8 +339,9 @@ TEST_F(MigrationFixture, FilesThatAreNotAStoreOfAKnownVersionAreRefusedUntouched
     const QList<Case> cases = {
         {"a newer store",
             [](const QString& path) {
-                writeLegacyStore(path, 17, 1);
-                Database(path).execute(QStringLiteral("PRAGMA user_version = 18"));
+                writeLegacyStore(path, Schema::currentVersion, 1);
+                Database(path).execute(
+                    QStringLiteral("PRAGMA user_version = %1").arg(Schema::currentVersion + 1));
             },
             StoreOpenError::newerVersion},
         {"an unmarked database",
@@ -374,8 +393,7 @@ TEST_F(MigrationFixture, WhenTheCopyBeforeAnUpdateFailsTheStoreIsNotUpdated)
     QFile blocker(copiesFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    defaults.setValue(
-        QStringLiteral("lastOpenedSchemaVersion"), QStringLiteral("17.0.0")); // settings say nothing to copy
+    defaults.setValue(QStringLiteral("lastOpenedSchemaVersion"), current); // settings say nothing to copy
     const QByteArray before = fileDigest(storePath());
     const auto container = StoreContainer::open(options());
     ASSERT_FALSE(container);

@@ -145,8 +145,9 @@ TEST_F(Copies, TheCopyBeforeASchemaChangeFollowsTheSettingAndIsNamedByTheCurrent
     MemoryDefaults defaults;
     const QDateTime now = utc(2025, 3, 7, 8, 0);
     ASSERT_TRUE(StoreCopies::backupBeforeSchemaChange(defaults, store(), copies(), now));
-    EXPECT_EQ(entries(), QStringList{QStringLiteral("2025-03-07-avant-schema-17.0.0")});
-    EXPECT_EQ(defaults.string(QStringLiteral("lastOpenedSchemaVersion")), u"17.0.0");
+    const QString current = Schema::versionIdentifier(Schema::currentVersion);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("2025-03-07-avant-schema-") + current});
+    EXPECT_EQ(defaults.string(QStringLiteral("lastOpenedSchemaVersion")), current);
     ASSERT_TRUE(StoreCopies::backupBeforeSchemaChange(defaults, store(), copies(), now));
     EXPECT_EQ(entries().size(), 1);
     // That copy stands for the day: no daily copy besides it.
@@ -154,7 +155,8 @@ TEST_F(Copies, TheCopyBeforeASchemaChangeFollowsTheSettingAndIsNamedByTheCurrent
     EXPECT_EQ(entries().size(), 1);
     // A failed copy leaves the setting as it was, so the next start copies again.
     MemoryDefaults fresh;
-    QFile::remove(copies() + QStringLiteral("/2025-03-07-avant-schema-17.0.0/Zurevi.store"));
+    QFile::remove(
+        copies() + QStringLiteral("/2025-03-07-avant-schema-") + current + QStringLiteral("/Zurevi.store"));
     QDir(copies()).removeRecursively();
     QFile blocker(copies());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

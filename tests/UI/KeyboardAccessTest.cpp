@@ -96,9 +96,9 @@ TEST(WheelOverFields, AFieldWithoutTheFocusKeepsItsValueAndTheFormScrolls)
         EXPECT_GT(bar->value(), 0) << "the form scrolls instead";
         EXPECT_FALSE(field->hasFocus()) << "the wheel gives no focus";
 
-        // Once the user is in the field, the wheel is the field's.
+        // Once the user is in the field (clicked, where it shows), the wheel is the field's.
         const int scrolled = bar->value();
-        field->setFocus();
+        field->setFocus(Qt::MouseFocusReason);
         wheelOver(under, 1);
         EXPECT_NE(each.value(field), before);
         EXPECT_EQ(bar->value(), scrolled);

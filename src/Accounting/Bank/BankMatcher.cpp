@@ -236,13 +236,12 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
 MatchSuggestion suggestion(qint64 amountCents, const Instant& date, const QString& label,
     const Inputs& inputs, const Calendar& calendar)
 {
-    if (amountCents <= 0) return debitSuggestion(amountCents, date, inputs.expenses, calendar);
     const qint64 movementDay = dayNumber(date, calendar);
-
+    // A receipt of that amount recorded within a few days; a debit finds a refund given back so.
     const ExistingItem* receipt = nullptr;
     qint64 receiptDistance = 0;
     for (const ExistingItem& item : inputs.receipts) {
-        if (item.linked || item.amountCents != amountCents) continue;
+        if (item.linked || item.amountCents != amountCents || amountCents == 0) continue;
         const qint64 distance = std::abs(dayNumber(item.date, calendar) - movementDay);
         if (distance > receiptDays) continue;
         if (!receipt || distance < receiptDistance) {
@@ -251,6 +250,7 @@ MatchSuggestion suggestion(qint64 amountCents, const Instant& date, const QStrin
         }
     }
     if (receipt) return MatchSuggestion::of(MatchSuggestion::Kind::receipt, receipt->id);
+    if (amountCents <= 0) return debitSuggestion(amountCents, date, inputs.expenses, calendar);
 
     const QString folded = BankText::letters(label);
     const Instant latestIssue = date.addingSeconds(secondsPerDay);

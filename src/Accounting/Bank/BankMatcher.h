@@ -79,9 +79,10 @@ Pieces pieces(const QList<Payment*>& payments, const QList<Expense*>& expenses);
 // those its movements name. None when the file cannot be read. Any thread may read them.
 std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& calendar);
 
-// Debits look for an expense (paid within 10 days, or a bill due within 45 days); credits for a
-// receipt within 5 days, then an invoice left to pay of exactly that amount (its client named in the
-// label first) issued within 120 days, then an App Store or Stripe payout by the label.
+// Debits look for a refund recorded within 5 days (a receipt of that negative amount), then an expense
+// (paid within 10 days, or a bill due within 45 days); credits for a receipt within 5 days, then an
+// invoice left to pay of exactly that amount (its client named in the label first) issued within 120
+// days, then an App Store or Stripe payout by the label.
 MatchSuggestion suggestion(qint64 amountCents, const Instant& date, const QString& label,
     const Inputs& inputs, const Calendar& calendar = Calendar::current());
 // Whole calendar days between the two days, without sign.

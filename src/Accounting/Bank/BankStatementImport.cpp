@@ -12,13 +12,26 @@
 #include <QFile>
 #include <QMutex>
 #include <QSet>
+#include <algorithm>
 
 namespace tavolin {
 
 QString BankImportSummary::message() const
 {
-    return L("%1 mouvement(s) importé(s), %2 déjà présent(s), %3 ligne(s) illisible(s) ignorée(s).")
-        .arg(countText(imported), countText(duplicates), countText(unreadable));
+    const QString counts
+        = L("%1 mouvement(s) importé(s), %2 déjà présent(s), %3 ligne(s) illisible(s) ignorée(s).")
+              .arg(countText(imported), countText(duplicates), countText(unreadable));
+    if (cutLabels == 0) return counts;
+    return counts + u' '
+        + L("%1 libellé(s) de plus de %2 caractères coupé(s).")
+              .arg(countText(cutLabels), countText(BankStatementParser::maximumLabelLength));
+}
+
+BankImportSummary BankImportSummary::of(const QList<ParsedBankLine>& fresh, int duplicates, int unreadable)
+{
+    const auto cut
+        = std::count_if(fresh.begin(), fresh.end(), [](const ParsedBankLine& line) { return line.labelCut; });
+    return {int(fresh.size()), duplicates, unreadable, int(cut)};
 }
 
 QString BankImportError::message() const
@@ -193,7 +206,8 @@ WrittenImport saveElsewhere(PreparedImport prepared, const QString& account, con
     if (prepared.unmapped) return {BankImportSummary{}, std::move(prepared.unmapped), {}};
     if (!prepared.fresh) return {std::unexpected(prepared.fresh.error()), {}, {}};
     const NewLines& fresh = *prepared.fresh;
-    const BankImportSummary summary{int(fresh.lines.size()), fresh.duplicates, prepared.unreadable};
+    const BankImportSummary summary
+        = BankImportSummary::of(fresh.lines, fresh.duplicates, prepared.unreadable);
     if (fresh.lines.isEmpty()) return {summary, {}, {}};
     if (cancelled) return {std::unexpected(interrupted), {}, {}};
     // Opening makes a store where none is: the file must still be there.

@@ -21,10 +21,14 @@ struct BankImportSummary {
     int imported = 0;
     int duplicates = 0; // lines whose fingerprint was already stored
     int unreadable = 0;
+    int cutLabels = 0; // lines stored whose label was cut to BankStatementParser::maximumLabelLength
 
     bool operator==(const BankImportSummary&) const = default;
-    // "3 mouvement(s) importé(s), 1 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."
+    // "3 mouvement(s) importé(s), 1 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s).", then the
+    // labels cut when there were any.
     QString message() const;
+    // The summary of the new lines `fresh`, the others being `duplicates` and `unreadable`.
+    static BankImportSummary of(const QList<ParsedBankLine>& fresh, int duplicates, int unreadable);
 };
 
 // Why nothing of a statement was imported, whichever way the import ran.

@@ -315,6 +315,14 @@ QString cleanedLabel(const QString& cell)
     return label.replace(QStringLiteral("  "), QStringLiteral(" "));
 }
 
+QString boundedLabel(const QString& label)
+{
+    if (label.size() <= maximumLabelLength) return label;
+    qsizetype kept = maximumLabelLength - 1;
+    if (label.at(kept - 1).isHighSurrogate()) --kept;
+    return label.left(kept) + u'…';
+}
+
 Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
     const Calendar& calendar, OutsideText::Encoding read)
 {
@@ -341,7 +349,9 @@ Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QStri
         int& seen = occurrences[tail];
         tail += u'|' % QString::number(seen);
         ++seen;
-        result.lines.append(ParsedBankLine{date, label, *amount, fingerprintUnder(accountKey, tail)});
+        const QString bounded = boundedLabel(label);
+        result.lines.append(ParsedBankLine{
+            date, bounded, *amount, fingerprintUnder(accountKey, tail), label.size() > maximumLabelLength});
         result.keyTails.append(tail);
     }
     return result;

@@ -37,6 +37,7 @@ struct ParsedBankLine {
     QString label;
     qint64 amountCents = 0; // credits positive, never 0
     QString fingerprint; // 64 lowercase hexadecimal characters
+    bool labelCut = false; // the statement's label was longer than maximumLabelLength
 
     bool operator==(const ParsedBankLine&) const = default;
 };
@@ -70,6 +71,11 @@ std::optional<Instant> parseDate(const QString& cell, const Calendar& calendar =
 std::optional<qint64> amountCents(const CSVRow& row, const BankColumnMapping& mapping);
 // Each run of two spaces made one, in a single pass.
 QString cleanedLabel(const QString& cell);
+// No bank writes a label this long: a longer one is cut and ends with "…", so that a forged statement
+// cannot fill the store and the lists with megabytes of one line.
+inline constexpr qsizetype maximumLabelLength = 500;
+// The label within maximumLabelLength, cut between two characters (never inside a surrogate pair).
+QString boundedLabel(const QString& label);
 
 struct Lines {
     QList<ParsedBankLine> lines;
@@ -81,7 +87,8 @@ struct Lines {
 // The lines of a table whose first row is the title row. Each line's key is the account as the bank
 // screen merges its spellings (accountNameKey: trimmed, case and accents folded), the day (seconds
 // since 1970 at its start), the amount, the label and the number of equal lines before it in the
-// table, joined by "|"; its fingerprint is the SHA-256 of the key's UTF-8 bytes. A table read from
+// table, joined by "|"; its fingerprint is the SHA-256 of the key's UTF-8 bytes. The key holds the
+// label whole, as it always did; the line's label is bounded (boundedLabel). A table read from
 // Windows-1252 (`read`) keys its labels as Latin-1 read them, as statements were read before: a
 // statement imported again then finds the lines it stored.
 Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,

@@ -1,9 +1,11 @@
 // The cash basis: only money movements are booked, at their dates. A receipt credits revenue and the
-// VAT of its invoice in proportion of the amount received; a paid expense debits its charge (or
-// asset), its deductible VAT and the owner's share.
+// VAT of its invoice as far as it settles what the invoice owes (a refund takes them back), the rest
+// the client's account (a receipt without invoice, the VAT of its rate); a paid expense debits its
+// charge (or asset), its deductible VAT and the owner's share.
 #include "Accounting/Books/Builder.h"
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/SettledVAT.h"
 #include "Foundation/Trimming.h"
 
@@ -11,30 +13,33 @@ namespace tavolin::Accounting {
 
 namespace {
 
-// The VAT each receipt of a euro sale with VAT carries, by receipt: its share of what the sale still
-// owed when it came, credit notes taken off, as the VAT return counts it.
-QHash<QUuid, QList<VATPart>> settledVAT(const QList<Sale>& sales, const QList<const Receipt*>& receipts)
+// What each receipt of a euro sale carries of it, by receipt: its share of what the sale still owed
+// when it came, credit notes taken off, and what it paid beyond, as the VAT return counts it.
+QHash<QUuid, SettledVAT::Carried> settledShares(
+    const QList<Sale>& sales, const QList<const Receipt*>& receipts)
 {
     QHash<QUuid, QList<const Receipt*>> bySale;
     for (const Receipt* receipt : receipts)
         if (receipt->saleID) bySale[*receipt->saleID].append(receipt);
     QHash<QUuid, QList<SettledVAT::Piece>> credits;
     for (const Sale& note : sales) {
-        if (!note.isCreditNote || !note.creditedInvoiceID || !note.vatEnabled) continue;
-        if (const auto piece = SettledVAT::piece(note.lines, note.date))
+        if (!note.isCreditNote || !note.creditedInvoiceID) continue;
+        if (const auto piece = SettledVAT::piece(note.lines, note.vatEnabled, note.date))
             credits[*note.creditedInvoiceID].append(*piece);
     }
-    QHash<QUuid, QList<VATPart>> carried;
+    QHash<QUuid, SettledVAT::Carried> carried;
     for (const Sale& sale : sales) {
         const auto paying = bySale.constFind(sale.id);
-        if (sale.isCreditNote || sale.isForeign() || !sale.vatEnabled || paying == bySale.cend()) continue;
-        const auto invoice = SettledVAT::piece(sale.lines, sale.date);
-        if (!invoice || invoice->totalCents <= 0) continue;
-        QList<SettledVAT::Paid> paid;
+        if (sale.isCreditNote || sale.isForeign() || paying == bySale.cend()) continue;
+        SettledVAT::Invoice invoice;
+        const auto piece = SettledVAT::piece(sale.lines, sale.vatEnabled, sale.date);
+        if (!piece) continue;
+        invoice.piece = *piece;
+        invoice.creditNotes = credits.value(sale.id);
         for (const Receipt* receipt : *paying)
-            paid.append({receipt->date, receipt->amountCents});
-        // Shares beyond the 64-bit range: the receipts are booked as a sale without credit notes is.
-        const auto shares = SettledVAT::shares(*invoice, credits.value(sale.id), paid);
+            invoice.payments.append({receipt->date, receipt->amountCents, std::nullopt, -1});
+        // Shares beyond the 64-bit range: the receipts are booked in proportion of the sale's total.
+        const auto shares = SettledVAT::carried(invoice);
         if (!shares) continue;
         for (qsizetype index = 0; index < paying->size(); ++index)
             carried.insert((*paying)[index]->id, (*shares)[index]);
@@ -48,12 +53,13 @@ void Builder::postCashReceipts(const FiscalYear& year)
 {
     qint64 withoutInvoice = 0;
     const QList<const Receipt*> ordered = receiptsInOrder();
-    const QHash<QUuid, QList<VATPart>> settled = settledVAT(m_input.sales, ordered);
+    const QHash<QUuid, SettledVAT::Carried> settled = settledShares(m_input.sales, ordered);
     for (const Receipt* receipt : ordered) {
         const qint64 amount = receipt->amountCents;
         if (amount == 0) continue;
         const Sale* settledSale = sale(receipt->saleID);
-        if (!settledSale && inYear(year, receipt->date)) ++withoutInvoice;
+        // Only those whose VAT is not known are named in the notice.
+        if (!settledSale && inYear(year, receipt->date) && !receipt->vatRateBP) ++withoutInvoice;
         const QString piece = settledSale ? QStringLiteral("Encaissement de ") + settledSale->piece()
                                           : QStringLiteral("Encaissement ") + receiptPieceRef(*receipt);
 
@@ -82,9 +88,24 @@ void Builder::postCashReceipts(const FiscalYear& year)
         QList<qint64> currencyShares;
         __int128 revenue = amount;
         __int128 currencyRevenue = received;
+        qint64 held = 0;
         if (const auto carried = settled.constFind(receipt->id); carried != settled.cend()) {
-            // A euro sale's receipts carry its VAT net of its credit notes.
-            vatParts = *carried;
+            // A euro sale's receipts carry its VAT net of its credit notes; what one pays beyond what
+            // was owed is the client's money, no sale, until it goes back.
+            vatParts = carried->parts;
+            held = carried->heldCents;
+            revenue -= held;
+            for (const VATPart& part : std::as_const(vatParts)) {
+                shares.append(part.vatCents);
+                revenue -= part.vatCents;
+            }
+        } else if (!settledSale) {
+            const auto own = ReceiptVAT::parts(amount, receipt->vatRateBP, receipt->vatCents);
+            if (!own) {
+                warnOutOfRange(year, receipt->date, piece);
+                continue;
+            }
+            vatParts = *own;
             for (const VATPart& part : std::as_const(vatParts)) {
                 shares.append(part.vatCents);
                 revenue -= part.vatCents;
@@ -144,6 +165,13 @@ void Builder::postCashReceipts(const FiscalYear& year)
                 = label + QStringLiteral(" - TVA ") + rateText(vatParts.at(i).rateBP) + QStringLiteral(" %");
             entry.lines.append(withCurrency(credit(AccountKey::vatCollected, shares.at(i), vatLabel),
                 inCurrency ? currencyShares.at(i) : 0));
+        }
+        if (held != 0) {
+            Line client = credit(AccountKey::clients, held, label);
+            client.auxNumber = m_clientCodes.value(settledSale->client.key);
+            client.auxLabel = settledSale->client.name;
+            client.letterGroup = saleLetterGroup(*settledSale);
+            entry.lines.append(client);
         }
         keep(std::move(entry));
     }

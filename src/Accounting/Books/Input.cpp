@@ -195,7 +195,8 @@ Input makeInput(const Company& company, const QList<Document*>& documents, const
         receipts.append(PaymentValues{payment->id(), payment->date(), payment->createdAt(),
             payment->amountCents(), payment->documentCurrencyCents(), payment->methodRaw(),
             payment->reference(), payment->label(), payment->payerName(),
-            document ? std::optional<QUuid>(document->id()) : std::nullopt});
+            document ? std::optional<QUuid>(document->id()) : std::nullopt, payment->vatRateBP(),
+            payment->vatCents()});
     }
     QList<ExpenseValues> purchases;
     purchases.reserve(expenses.size());
@@ -328,6 +329,11 @@ Input makeInput(Input base, const QList<SaleValues>& documents, const QList<Paym
         receipt.reference = payment.reference;
         receipt.label = payment.label;
         receipt.payer = payment.payerName;
+        // A rate counts only on a receipt without invoice: a paid document's VAT is its own.
+        if (!payment.documentID) {
+            receipt.vatRateBP = payment.vatRateBP;
+            receipt.vatCents = payment.vatCents;
+        }
         // Only an invoice is settled; a payment on a credit note or a quote is a receipt of its own.
         if (payment.documentID) {
             const SaleValues* retainedDocument = documentsByID.value(*payment.documentID);

@@ -58,6 +58,8 @@ struct PaymentValues {
     QString label;
     QString payerName;
     std::optional<QUuid> documentID;
+    std::optional<qint64> vatRateBP;
+    std::optional<qint64> vatCents;
 };
 struct ExpenseValues {
     QUuid id;

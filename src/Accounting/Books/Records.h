@@ -90,6 +90,10 @@ struct Receipt {
     QString label;
     QString payer;
     std::optional<QUuid> saleID; // the invoice it settles
+    // Without invoice: the VAT rate chosen on it, none where its VAT is not known; the VAT its shop
+    // stated, where it did.
+    std::optional<qint64> vatRateBP;
+    std::optional<qint64> vatCents;
 
     bool operator==(const Receipt&) const = default;
 };

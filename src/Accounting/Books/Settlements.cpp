@@ -1,8 +1,10 @@
 // Receipts on the accrual basis: a receipt of a booked invoice clears the client's account, with the
-// exchange difference of a foreign invoice valued at its date; a receipt of no invoice goes to revenue.
+// exchange difference of a foreign invoice valued at its date; a receipt of no invoice goes to revenue
+// net of the VAT of its rate.
 #include "Accounting/Books/Builder.h"
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/Trimming.h"
 
 #include <functional>
@@ -67,7 +69,8 @@ void Builder::postSettlements(const FiscalYear& year)
 
         const Sale* settledSale = sale(receipt->saleID);
         if (!settledSale) {
-            if (!isBookable(amount)) {
+            const auto vat = ReceiptVAT::parts(amount, receipt->vatRateBP, receipt->vatCents);
+            if (!isBookable(amount) || !vat) {
                 warnOutOfRange(
                     year, receipt->date, QStringLiteral("Encaissement ") + receiptPieceRef(*receipt));
                 continue;
@@ -75,13 +78,20 @@ void Builder::postSettlements(const FiscalYear& year)
             const QString label = receiptLabel(*receipt);
             if (amount != 0) {
                 entry.lines.append(debit(side, amount, label));
-                entry.lines.append(
-                    credit(m_input.defaultOperation == OperationCategory::goods ? AccountKey::goodsSales
-                                                                                : AccountKey::servicesSales,
-                        amount, label));
+                // One part at most: the receipt's rate.
+                const qint64 revenue = vat->isEmpty() ? amount : vat->constFirst().baseCents;
+                if (revenue != 0)
+                    entry.lines.append(credit(m_input.defaultOperation == OperationCategory::goods
+                            ? AccountKey::goodsSales
+                            : AccountKey::servicesSales,
+                        revenue, label));
+                for (const VATPart& part : *vat)
+                    entry.lines.append(credit(AccountKey::vatCollected, part.vatCents,
+                        label + QStringLiteral(" - TVA ") + rateText(part.rateBP) + QStringLiteral(" %")));
             }
             if (entry.lines.isEmpty()) continue;
-            if (inYear(year, receipt->date)) ++withoutInvoice;
+            // Only those whose VAT is not known are named in the notice.
+            if (inYear(year, receipt->date) && !receipt->vatRateBP) ++withoutInvoice;
             entry.pieceRef = receiptPieceRef(*receipt);
             entry.pieceDate = receipt->date;
             entry.label = label;

@@ -92,12 +92,12 @@ std::optional<QList<PaymentValues>> readPayments(StoreReader& reader)
     QList<PaymentValues> payments;
     StoredRows rows(reader,
         "SELECT p.id, p.date, p.createdAt, p.amountCents, p.documentCurrencyCents, p.methodRaw, p.reference, "
-        "p.label, p.payerName, d.id FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document "
-        "ORDER BY p.pk");
+        "p.label, p.payerName, d.id, p.vatRateBP, p.vatCents FROM \"Payment\" AS p LEFT JOIN \"Document\" "
+        "AS d ON d.pk = p.document ORDER BY p.pk");
     while (rows.next()) {
         payments.append(PaymentValues{rows.uuid(0), Instant{rows.real(1)}, Instant{rows.real(2)},
             rows.integer(3), rows.optionalInteger(4), rows.text(5), rows.text(6), rows.text(7), rows.text(8),
-            rows.optionalUuid(9)});
+            rows.optionalUuid(9), rows.optionalInteger(10), rows.optionalInteger(11)});
     }
     if (rows.failed()) return std::nullopt;
     return payments;

@@ -225,6 +225,14 @@ WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, St
         else
             return std::unexpected(value.error());
     }
+    // A receipt without invoice takes back the VAT it carried.
+    std::optional<qint64> statedVAT;
+    if (payment.vatCents()) {
+        if (auto value = opposite(*payment.vatCents()))
+            statedVAT = *value;
+        else
+            return std::unexpected(value.error());
+    }
     AppLanguage::Override french(AppLanguage::french);
     Document* invoice = payment.document();
     const QString fallback
@@ -241,6 +249,8 @@ WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, St
     reverse->setReference(payment.reference());
     reverse->setPayerName(payment.payerName());
     reverse->setBrandID(payment.brandID());
+    reverse->setVatRateBP(payment.vatRateBP());
+    reverse->setVatCents(statedVAT);
     reverse->setCreatedAt(now);
     if (invoice) {
         reverse->setDocument(invoice);

@@ -319,7 +319,8 @@ Summary summary(const RealAccountsData& data, int year, const Calendar& calendar
         qint64 vat = 0;
         for (const VATPart& part : receipt.vat)
             vat += part.vatCents;
-        made.receiptsCents += receipt.amountCents - vat;
+        // The client's money paid beyond what was owed is no receipt of the profession.
+        made.receiptsCents += receipt.netCents();
         made.vatOnReceiptsCents += vat;
     }
     return made;

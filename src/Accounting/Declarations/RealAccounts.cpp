@@ -1,9 +1,11 @@
 #include "Accounting/Declarations/RealAccounts.h"
 
-#include "Accounting/Registers/RegisterRows.h"
 #include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/Declarations.h"
+#include "Foundation/DocumentKind.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Model/Document.h"
+#include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
@@ -16,20 +18,6 @@
 
 namespace tavolin {
 
-QList<VATPart> proratedVAT(const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents)
-{
-    // A negative total (a document made only of deductions) has no meaningful proportion: no VAT.
-    QList<VATPart> kept;
-    if (documentTotalCents <= 0) return kept;
-    for (const VATPart& part : documentParts) {
-        const auto vat = Registers::vatShare(amountCents, part.vatCents, documentTotalCents);
-        const auto base = Registers::vatShare(amountCents, part.baseCents, documentTotalCents);
-        if (!vat || !base || *vat == 0) continue;
-        kept.append(VATPart{part.rateBP, *base, *vat});
-    }
-    return kept;
-}
-
 RealReceipt RealReceipt::from(const Payment& payment)
 {
     RealReceipt receipt;
@@ -41,21 +29,22 @@ RealReceipt RealReceipt::from(const Payment& payment)
     receipt.amountCents = payment.amountCents();
     receipt.reference = payment.reference();
     const Document* document = payment.document();
-    if (!document) return receipt;
+    if (!document) {
+        const auto own = ReceiptVAT::parts(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
+        receipt.vat = own.value_or(QList<VATPart>());
+        receipt.vatUnknown = !own || !payment.vatRateBP();
+        return receipt;
+    }
     if (const auto number = document->number()) receipt.reference = *number;
     return receipt;
 }
 
-std::optional<DocumentVATParts> DocumentVATParts::of(const QList<DocumentLine>& lines)
+qint64 RealReceipt::netCents() const
 {
-    const auto parts = vatBreakdown(lines);
-    MoneyResult total = netTotalCents(lines);
-    if (!parts || !total) return std::nullopt;
-    for (const VATPart& part : *parts) {
-        if (total) total = checkedAdd(*total, part.vatCents);
-    }
-    if (!total) return std::nullopt;
-    return DocumentVATParts{*parts, *total};
+    qint64 net = amountCents - heldCents;
+    for (const VATPart& part : vat)
+        net -= part.vatCents;
+    return net;
 }
 
 RealExpense RealExpense::from(const Expense& expense, const QSet<QUuid>& assetExpenseIDs)
@@ -84,29 +73,24 @@ RealAccountsData RealAccountsData::load(
     for (const FixedAsset* asset : assets)
         if (const auto id = asset->expenseID()) assetExpenseIDs.insert(*id);
     data.receipts.reserve(payments.size());
-    // Each invoice's payments carry its VAT together: a payment's share follows what the ones before
-    // it and the credit notes left owed.
-    QHash<const Document*, QList<qsizetype>> byDocument;
+    QList<const Payment*> paying;
+    paying.reserve(payments.size());
     for (const Payment* payment : payments) {
-        if (const Document* document = payment->document(); document && document->vatEnabled())
-            byDocument[document].append(data.receipts.size());
         data.receipts.append(RealReceipt::from(*payment));
+        paying.append(payment);
     }
-    if (!byDocument.isEmpty()) {
-        StoreContext* context = byDocument.cbegin().key()->context();
-        const QList<const Document*> invoices = byDocument.keys();
-        // A store that cannot be read leaves the credit notes out, as a document without any.
-        const QHash<const Document*, QList<Document*>> notes = context
-            ? issuedCreditNotes(invoices, *context).value_or(QHash<const Document*, QList<Document*>>())
-            : QHash<const Document*, QList<Document*>>();
-        for (auto group = byDocument.cbegin(); group != byDocument.cend(); ++group) {
-            QList<SettledVAT::Paid> paid;
-            for (const qsizetype index : group.value())
-                paid.append({data.receipts[index].date, data.receipts[index].amountCents});
-            const auto carried = settledVAT(*group.key(), notes.value(group.key()), paid);
-            if (!carried) continue;
-            for (qsizetype at = 0; at < group.value().size(); ++at)
-                data.receipts[group.value()[at]].vat = (*carried)[at];
+    if (!payments.isEmpty()) {
+        if (StoreContext* context = payments.first()->context()) {
+            // Shares beyond the 64-bit range leave their invoice's payments without VAT.
+            const SettledVAT::CarriedAll carried = carriedByPayments(paying, *context);
+            for (qsizetype index = 0; index < data.receipts.size(); ++index) {
+                // A receipt without invoice keeps the VAT of its own rate.
+                if (!payments[index]->document()) continue;
+                const SettledVAT::Carried& each = carried.byReceipt[index];
+                data.receipts[index].vat = each.parts;
+                data.receipts[index].heldCents = each.heldCents;
+                data.receipts[index].vatOnIssue = each.vatDueOnIssue;
+            }
         }
     }
     for (const Expense* expense : expenses)
@@ -126,6 +110,30 @@ RealAccountsData RealAccountsData::load(
     return data;
 }
 
+QList<SettledVAT::Issued> RealAccountsData::invoicedVAT(
+    const QList<Document*>& documents, StoreContext& context)
+{
+    // Their lines are decoded only once their category says so: a seller of services decodes none.
+    const ActivityCategory activity = companyActivity(context);
+    QList<const Document*> invoices;
+    for (const Document* document : documents)
+        if (kind(*document) == DocumentKind::invoice && document->number() && document->vatEnabled()
+            && document->currencyCode() == u"EUR"
+            && SettledVAT::dueOnIssue(
+                DocumentFields::operationCategory(document->operationCategoryRaw(), activity),
+                document->vatOnDebits()))
+            invoices.append(document);
+    QList<SettledVAT::Issued> made;
+    if (invoices.isEmpty()) return made;
+    const QHash<const Document*, QList<Document*>> notes
+        = issuedCreditNotes(invoices, context).value_or(QHash<const Document*, QList<Document*>>());
+    for (const Document* invoice : std::as_const(invoices)) {
+        const auto read = settledInvoice(*invoice, notes.value(invoice), activity);
+        if (read) made.append(SettledVAT::issued(*read));
+    }
+    return made;
+}
+
 RealAccountsData RealAccountsData::bookedBy(const ClosureLedger& ledger) const
 {
     RealAccountsData booked = *this;
@@ -140,6 +148,8 @@ RealAccountsData RealAccountsData::bookedBy(const ClosureLedger& ledger) const
         moved(receipt.date, receipt.recordedAt);
     for (RealExpense& expense : booked.expenses)
         moved(expense.date, expense.recordedAt);
+    for (SettledVAT::Issued& invoice : booked.invoiced)
+        moved(invoice.date, invoice.recordedAt);
     return booked;
 }
 
@@ -193,16 +203,33 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
     };
     QList<Summary> made(intervals.size());
     QList<QMap<qint64, VATPart>> byRate(intervals.size());
-    for (const RealReceipt& receipt : data.receipts) {
-        if (receipt.vat.isEmpty()) continue;
-        const qsizetype index = periodOf(receipt.date);
-        if (index < 0) continue;
-        for (const VATPart& part : receipt.vat) {
+    const auto collect = [&](const Instant& date, const QList<VATPart>& parts) {
+        if (parts.isEmpty()) return;
+        const qsizetype index = periodOf(date);
+        if (index < 0) return;
+        for (const VATPart& part : parts) {
             VATPart& total = byRate[index][part.rateBP];
             total.rateBP = part.rateBP;
             total.baseCents += part.baseCents;
             total.vatCents += part.vatCents;
         }
+    };
+    for (const RealReceipt& receipt : data.receipts) {
+        if (receipt.vatUnknown) {
+            if (const qsizetype index = periodOf(receipt.date); index >= 0)
+                made[index].uncountedCents += receipt.amountCents;
+        }
+        if (!receipt.vatOnIssue) collect(receipt.date, receipt.vat);
+    }
+    for (const SettledVAT::Issued& invoice : data.invoiced) {
+        collect(invoice.date, invoice.parts);
+        const qsizetype index = periodOf(invoice.date);
+        if (index < 0) continue;
+        qint64 vat = 0;
+        for (const VATPart& part : invoice.parts)
+            vat += part.vatCents;
+        made[index].onIssueVATCents += vat;
+        if (invoice.mixed && vat > 0) ++made[index].mixedInvoices;
     }
     for (const RealExpense& expense : data.expenses) {
         if (expense.category == ExpenseCategory::vatPayment) continue;

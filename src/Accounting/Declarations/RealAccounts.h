@@ -10,6 +10,7 @@
 #include "Foundation/LegalForm.h"
 #include "Foundation/PaymentMethod.h"
 #include "Foundation/ReceiptEntry.h"
+#include "Foundation/SettledVAT.h"
 
 #include <QList>
 #include <QSet>
@@ -19,18 +20,11 @@
 
 namespace tavolin {
 
+class Document;
 class Expense;
 class FixedAsset;
 class Payment;
-
-// A document's VAT rate by rate and its total with VAT, as a payment's share of it is read.
-struct DocumentVATParts {
-    QList<VATPart> parts;
-    qint64 totalCents = 0;
-
-    // None when the lines' sums leave the 64-bit range: the document then carries no VAT share.
-    static std::optional<DocumentVATParts> of(const QList<DocumentLine>& lines);
-};
+class StoreContext;
 
 // One encashment, with the VAT it carries rate by rate (parts of zero VAT are never kept).
 struct RealReceipt {
@@ -41,9 +35,14 @@ struct RealReceipt {
     QString reference; // the paid document's number, else the payment's own reference
     PaymentMethod method = PaymentMethod::other;
     qint64 amountCents = 0;
-    QList<VATPart> vat;
+    QList<VATPart> vat; // what it settles of its invoice's VAT (SettledVAT), or its own rate's
+    qint64 heldCents = 0; // of the amount, the client's money beyond what was owed: no receipt of a sale
+    bool vatOnIssue = false; // its invoice's VAT was due when the invoice was issued, not when paid
+    bool vatUnknown = false; // without invoice and without a rate: cashed with no VAT counted
 
     bool operator==(const RealReceipt&) const = default;
+    // What it brings in net of VAT, the client's money left out.
+    qint64 netCents() const;
 
     static RealReceipt from(const Payment& payment);
 };
@@ -72,19 +71,20 @@ struct RealAccountsData {
     QList<RealReceipt> receipts;
     QList<RealExpense> expenses; // unpaid expenses are left out
     QList<Depreciation::Asset> assets;
+    // The VAT due when invoices of goods, or under the option for débits, were issued, and what their
+    // credit notes took back when they were.
+    QList<SettledVAT::Issued> invoiced;
 
     // Every payment, every paid expense and every asset, in the order given: no year filter, no sort.
     static RealAccountsData load(
         const QList<Payment*>& payments, const QList<Expense*>& expenses, const QList<FixedAsset*>& assets);
+    // What the numbered invoices among `documents` whose VAT is due on issue, and their credit notes,
+    // make due (`invoiced`).
+    static QList<SettledVAT::Issued> invoicedVAT(const QList<Document*>& documents, StoreContext& context);
     // The same pieces dated where the books put them: one entered after the closure of its day at the
     // first day left open then, so that a closed period's figures never change.
     RealAccountsData bookedBy(const ClosureLedger& ledger) const;
 };
-
-// The document's VAT in proportion of a payment, rate by rate, each part rounded half away from zero;
-// parts whose VAT rounds to 0 are dropped. None for a document total of 0 or less.
-QList<VATPart> proratedVAT(
-    const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents);
 
 namespace VATReturn {
 
@@ -93,6 +93,11 @@ struct Summary {
     QList<VATPart> collected; // one per rate, highest rate first
     qint64 deductibleOnAssetsCents = 0;
     qint64 deductibleOtherCents = 0;
+    qint64 uncountedCents = 0; // cashed by receipts whose VAT is not known, VAT included if any
+    // Of the collected VAT, what invoices and credit notes made due on issue rather than on payment,
+    // and how many of those invoices sold goods and services together (declared whole at their date).
+    qint64 onIssueVATCents = 0;
+    int mixedInvoices = 0;
 
     bool operator==(const Summary&) const = default;
 
@@ -106,8 +111,10 @@ struct Summary {
 DateInterval interval(int year, int month, VATReturnPeriod period, const Calendar& calendar);
 // The first months of the periods of a year: every month, or 1, 4, 7, 10.
 QList<int> periodStartMonths(VATReturnPeriod period);
-// Collected VAT of the receipts dated in the interval; deductible VAT of its expenses for their
-// professional share, VAT payments to the treasury deducting nothing.
+// Collected VAT of the receipts dated in the interval, and of the invoices and credit notes dated in it
+// whose VAT falls due on issue (their payments then add none), and what its receipts of unknown VAT
+// cashed; deductible VAT of its expenses for their professional share, VAT payments to the treasury
+// deducting nothing.
 Summary summary(const DateInterval& interval, const RealAccountsData& data);
 // The summaries of several periods in one pass over the snapshot, in the order given; the intervals
 // are in ascending order and do not overlap (the periods of a year).

@@ -31,7 +31,7 @@ QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATRetur
 
 bool isActive(const VATReturn::Summary& summary)
 {
-    return !summary.collected.isEmpty() || summary.deductibleCents() != 0;
+    return !summary.collected.isEmpty() || summary.deductibleCents() != 0 || summary.uncountedCents != 0;
 }
 
 QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
@@ -43,13 +43,18 @@ QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
         int number = 0;
     };
     QList<Year> years; // by start
-    for (const RealReceipt& receipt : data.receipts) {
-        const auto after = std::upper_bound(years.cbegin(), years.cend(), receipt.date,
+    const auto meet = [&](const Instant& date) {
+        const auto after = std::upper_bound(years.cbegin(), years.cend(), date,
             [](const Instant& at, const Year& year) { return at < year.span.start; });
-        if (after != years.cbegin() && std::prev(after)->span.contains(receipt.date)) continue;
-        const int number = calendar.day(receipt.date).year();
+        if (after != years.cbegin() && std::prev(after)->span.contains(date)) return;
+        const int number = calendar.day(date).year();
         years.insert(after - years.cbegin(), Year{DateInterval::year(number, calendar), number});
-    }
+    };
+    for (const RealReceipt& receipt : data.receipts)
+        meet(receipt.date);
+    // An invoice declared on issue has its year even while unpaid.
+    for (const SettledVAT::Issued& invoice : data.invoiced)
+        meet(invoice.date);
     QList<int> sorted;
     for (const Year& year : std::as_const(years))
         sorted.append(year.number);
@@ -83,6 +88,19 @@ QStringList collectedLines(const VATReturn::Summary& summary)
     return lines;
 }
 
+std::optional<QString> onIssueLine(const VATReturn::Summary& summary)
+{
+    if (summary.onIssueVATCents == 0 && summary.mixedInvoices == 0) return std::nullopt;
+    QString line = L("dont TVA due à la date des factures et avoirs (biens, option pour les débits) %1")
+                       .arg(euros(summary.onIssueVATCents));
+    if (summary.mixedInvoices == 1)
+        line += L(" · 1 facture mixte (biens et services) déclarée en entier à sa date");
+    else if (summary.mixedInvoices > 1)
+        line += L(" · %1 factures mixtes (biens et services) déclarées en entier à leur date")
+                    .arg(summary.mixedInvoices);
+    return line;
+}
+
 std::optional<QString> deductibleLine(const VATReturn::Summary& summary)
 {
     if (summary.deductibleCents() == 0) return std::nullopt;
@@ -93,6 +111,14 @@ std::optional<QString> deductibleLine(const VATReturn::Summary& summary)
         pieces << L("ligne 20 autres biens et services %1").arg(euros(summary.deductibleOtherCents));
     pieces << L("ligne 23 total déductible %1").arg(euros(summary.deductibleCents()));
     return pieces.join(QStringLiteral(" · "));
+}
+
+std::optional<QString> uncountedLine(const VATReturn::Summary& summary)
+{
+    if (summary.uncountedCents == 0) return std::nullopt;
+    return L("Encaissé sans TVA comptée : %1 (recettes sans facture dont le taux de TVA n'est pas "
+             "indiqué)")
+        .arg(euros(summary.uncountedCents));
 }
 
 namespace {
@@ -157,6 +183,14 @@ QString fixedNote(VATReturnPeriod period)
         "Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration "
         "trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
         .arg(host);
+}
+
+QString onIssueNote()
+{
+    return L(
+        "Livraisons de biens, et prestations sous l'option pour les débits : TVA due à la date de la "
+        "facture, qu'elle soit payée ou non, et reprise à la date de l'avoir. Une facture mixte (biens et "
+        "services) est déclarée en entier à sa date.");
 }
 
 QString emptyYearText()

@@ -11,9 +11,10 @@ namespace tavolin::VATReturnCardModel {
 // The periods of the year whose start is on or before `now`, earliest first, with their figures.
 QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATReturnPeriod period, int year,
     const Instant& now, const Calendar& calendar);
-// A period with VAT collected (even of zero) or deductible VAT gets a block.
+// A period with VAT collected (even of zero), deductible VAT or receipts of unknown VAT gets a block.
 bool isActive(const VATReturn::Summary& summary);
-// The calendar years of the receipts, ascending; expenses add none.
+// The calendar years of the receipts and of the invoices declared on issue, ascending; expenses add
+// none.
 QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar);
 
 // "TVA 2026 — déclaration trimestrielle".
@@ -26,8 +27,13 @@ struct Balance {
 Balance balance(const VATReturn::Summary& summary);
 // One line per collected rate: "ligne 08 · collectée à 20 % : base … · TVA …".
 QStringList collectedLines(const VATReturn::Summary& summary);
+// What of the collected VAT invoices of goods or under the option for débits made due on issue, and
+// how many mixed invoices were declared whole; none when the period has none.
+std::optional<QString> onIssueLine(const VATReturn::Summary& summary);
 // Lines 19, 20 and 23; none when nothing is deductible.
 std::optional<QString> deductibleLine(const VATReturn::Summary& summary);
+// What the period's receipts of unknown VAT cashed, which the return does not count; none without them.
+std::optional<QString> uncountedLine(const VATReturn::Summary& summary);
 // The note on the last annual simplified return, for 2026 only.
 std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar);
 
@@ -54,6 +60,8 @@ Opening opening(
 // What the card says under the periods, for returns of that period (the simplified regime's annual
 // return is no monthly filer's).
 QString fixedNote(VATReturnPeriod period);
+// How invoices of goods, under the option for débits and of goods and services together are declared.
+QString onIssueNote();
 QString emptyYearText();
 
 } // namespace tavolin::VATReturnCardModel

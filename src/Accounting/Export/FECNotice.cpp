@@ -154,7 +154,8 @@ void appendRules(QStringList& lines, const NoticeInput& input, const Calendar& c
             "encore "
             "payée n'y figure pas. Recette : banque au débit, produit (706 ou 707) et TVA collectée au "
             "crédit ; "
-            "la TVA d'un encaissement est celle de la facture au prorata du montant encaissé.")
+            "la TVA d'un encaissement est celle de la facture au prorata du montant encaissé, celle d'une "
+            "recette sans facture celle du taux choisi sur la recette.")
               << QStringLiteral(
                      "- Dépense payée : charge de sa catégorie hors taxe et TVA déductible au débit, "
                      "banque au crédit ; part personnelle (usage mixte) au débit du compte de "
@@ -185,6 +186,9 @@ void appendRules(QStringList& lines, const NoticeInput& input, const Calendar& c
                    "paiement.")
             << QStringLiteral("- Règlements (BQ, CA) : banque (512) ou caisse (530) contre le client ou le "
                               "fournisseur, à la date du paiement.")
+            << QStringLiteral("- Recette sans facture (BQ, CA) : banque (512) ou caisse (530) au débit, "
+                              "produit hors taxe (706 ou 707) et TVA collectée (44571) au taux choisi sur la "
+                              "recette au crédit, à sa date.")
             << QStringLiteral(
                    "- Lettrage automatique : une facture, ses avoirs et ses encaissements (code = numéro de "
                    "la "

@@ -7,6 +7,7 @@
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
+#include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
@@ -30,7 +31,7 @@ DeclarationFigures declarationFigures(
 {
     DeclarationFigures figures;
     figures.receipts = sales.entries;
-    figures.data = RealAccountsData{sales.receipts, purchases.expenses, purchases.assets};
+    figures.data = RealAccountsData{sales.receipts, purchases.expenses, purchases.assets, sales.invoiced};
     if (request.closures) figures.data = figures.data.bookedBy(*request.closures);
     // Receipts that cannot be read are said on the screen; the declarations then count none.
     figures.results = ContributionDeclarations::results(request.form, request.profile,
@@ -50,7 +51,8 @@ std::optional<DeclarationSales> storedDeclarationSales(const QString& storePath)
 {
     std::optional<StoredSales> stored = StoredPieces::salesOf(storePath);
     if (!stored) return std::nullopt;
-    return DeclarationSales{std::move(stored->entries), std::move(stored->receipts)};
+    return DeclarationSales{
+        std::move(stored->entries), std::move(stored->receipts), std::move(stored->invoiced)};
 }
 
 std::optional<DeclarationPurchases> storedDeclarationPurchases(const QString& storePath)
@@ -105,6 +107,7 @@ DeclarationSales declarationSales(StoreContext& context)
     DeclarationSales sales;
     sales.entries = RegisterReader::of(context).receiptEntries();
     sales.receipts = RealAccountsData::load(context.fetch<Payment>(), {}, {}).receipts;
+    sales.invoiced = RealAccountsData::invoicedVAT(context.fetch<Document>(), context);
     return sales;
 }
 

@@ -26,6 +26,7 @@ class StoreContext;
 struct DeclarationSales {
     std::expected<QList<ReceiptEntry>, MoneyError> entries = QList<ReceiptEntry>{}; // earliest first
     QList<RealReceipt> receipts; // in the store's order
+    QList<SettledVAT::Issued> invoiced; // what invoices whose VAT falls due on issue make due
 };
 
 // The purchases' side: what expenses and fixed assets give.

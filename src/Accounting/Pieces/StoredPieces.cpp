@@ -6,6 +6,8 @@
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/DocumentLineText.h"
+#include "Foundation/LegalForm.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/SettledVAT.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -26,9 +28,10 @@ namespace tavolin {
 
 namespace {
 
-// Each invoice's VAT rate by rate and its total, by document row, as its payments' VAT reads them: lines
-// that cannot be read count as none.
+// Each paid document's base and VAT rate by rate and its total, by document row, as its payments read
+// them: lines that cannot be read count as none.
 using InvoiceVATs = QHash<qint64, std::expected<SettledVAT::Piece, MoneyError>>;
+// The numbered credit notes, by the document they credit.
 using CreditNotePieces = QHash<QUuid, QList<SettledVAT::Piece>>;
 
 // Decodes the invoices' lines handed to it a few hundred at a time on the decoding threads while the
@@ -79,7 +82,8 @@ private:
         m_pending.append(
             {batch, QtConcurrent::mapped(decodingPool(), batch, [](const StoredDocumentLines& document) {
                  const auto decoded = DocumentLineText::readAmounts(document.lines);
-                 return SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), Instant{});
+                 return SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), document.vatEnabled,
+                     document.issueDate, document.issuedAt);
              })});
     }
 
@@ -96,37 +100,112 @@ private:
     InvoiceVATs m_vats;
 };
 
-// The same for every document with VAT on that a payment names.
+// The same for every document that a payment names.
 InvoiceVATs invoiceVATs(StoreReader& reader, bool& failed)
 {
     VATDecoder decoder;
     StoredRows rows(reader,
-        "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
-    while (rows.next())
-        decoder.add({rows.integer(0), rows.bytes(1).toByteArray()});
+        "SELECT pk, lines, vatEnabled, issueDate, issuedAt FROM \"Document\" WHERE pk IN (SELECT document "
+        "FROM \"Payment\")");
+    while (rows.next()) {
+        const Instant issueDate{rows.real(3)};
+        decoder.add({rows.integer(0), rows.bytes(1).toByteArray(), rows.integer(2) != 0, issueDate,
+            rows.isNull(4) ? issueDate : Instant{rows.real(4)}});
+    }
     failed = rows.failed();
     return decoder.finish();
 }
 
-// The numbered credit notes with VAT on, by the document they credit, as the VAT of its payments
-// reads them: a few rows, found through their own index.
+// The numbered credit notes, by the document they credit, as the VAT of its payments reads them: a
+// few rows, found through their own index.
 std::optional<CreditNotePieces> creditNotePieces(StoreReader& reader)
 {
     CreditNotePieces pieces;
     StoredRows rows(reader,
-        "SELECT sourceID, issueDate, lines FROM \"Document\" WHERE kindRaw = 'creditNote' AND number IS "
-        "NOT NULL AND sourceID IS NOT NULL AND vatEnabled");
+        "SELECT sourceID, issueDate, issuedAt, lines, vatEnabled FROM \"Document\" WHERE kindRaw = "
+        "'creditNote' AND number IS NOT NULL AND sourceID IS NOT NULL");
     while (rows.next()) {
         const auto source = rows.optionalUuid(0);
-        const auto decoded = DocumentLineText::readAmounts(rows.bytes(2));
+        const auto decoded = DocumentLineText::readAmounts(rows.bytes(3));
         if (!source) continue;
         // Lines that do not add up take nothing off, as the entities' reading has it.
-        const auto piece
-            = SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), Instant{rows.real(1)});
+        const Instant issueDate{rows.real(1)};
+        const auto piece = SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), rows.integer(4) != 0,
+            issueDate, rows.isNull(2) ? issueDate : Instant{rows.real(2)});
         if (piece) pieces[*source].append(*piece);
     }
     if (rows.failed()) return std::nullopt;
     return pieces;
+}
+
+// The company's activity, which gives the category of a document that stored none; none when the file
+// cannot be read.
+std::optional<ActivityCategory> storedActivity(StoreReader& reader)
+{
+    StoredRows rows(reader, "SELECT activityCategoryRaw FROM \"Company\" ORDER BY pk LIMIT 1");
+    const QString raw = rows.next() ? rows.text(0) : QString();
+    if (rows.failed()) return std::nullopt;
+    return CompanyFields::activityCategory(raw);
+}
+
+// Whether a document's VAT falls due on issue, from its stored columns, as `settledInvoice` reads it.
+bool storedDueOnIssue(bool vatEnabled, const QString& currency, const QString& categoryRaw, bool vatOnDebits,
+    ActivityCategory activity)
+{
+    return vatEnabled && currency == u"EUR"
+        && SettledVAT::dueOnIssue(DocumentFields::operationCategory(categoryRaw, activity), vatOnDebits);
+}
+
+// What the numbered invoices whose VAT falls due on issue make due, and their credit notes take back,
+// paid or not. Their lines are read only once their columns say so: a seller of services reads none.
+std::optional<QList<SettledVAT::Issued>> readIssuedVAT(
+    StoreReader& reader, const CreditNotePieces& credits, ActivityCategory activity)
+{
+    struct Due {
+        qint64 row;
+        QUuid id;
+        bool mixed;
+    };
+    QList<Due> due;
+    StoredRows rows(reader,
+        "SELECT pk, id, operationCategoryRaw, vatOnDebits FROM \"Document\" WHERE kindRaw NOT IN ('quote', "
+        "'creditNote') AND number IS NOT NULL AND vatEnabled AND currencyCode = 'EUR' ORDER BY pk");
+    while (rows.next()) {
+        const QString category = rows.text(2);
+        if (!storedDueOnIssue(true, QStringLiteral("EUR"), category, rows.integer(3) != 0, activity))
+            continue;
+        due.append({rows.integer(0), rows.uuid(1),
+            DocumentFields::operationCategory(category, activity) == OperationCategory::mixed});
+    }
+    if (rows.failed()) return std::nullopt;
+    QList<SettledVAT::Issued> made;
+    if (due.isEmpty()) return made;
+    QByteArray query = "SELECT pk, lines, issueDate, issuedAt FROM \"Document\" WHERE pk IN (";
+    for (const Due& invoice : std::as_const(due))
+        query += QByteArray::number(invoice.row) + ',';
+    query.back() = ')';
+    query += " ORDER BY pk";
+    StoredRows lines(reader, query.constData());
+    qsizetype next = 0;
+    while (lines.next()) {
+        const qint64 row = lines.integer(0);
+        while (next < due.size() && due[next].row < row)
+            ++next;
+        if (next == due.size() || due[next].row != row) continue;
+        const auto decoded = DocumentLineText::readAmounts(lines.bytes(1));
+        const Instant issueDate{lines.real(2)};
+        const auto piece = SettledVAT::piece(decoded ? *decoded : QList<DocumentLine>(), true, issueDate,
+            lines.isNull(3) ? issueDate : Instant{lines.real(3)});
+        if (!piece) continue;
+        SettledVAT::Invoice invoice;
+        invoice.piece = *piece;
+        invoice.creditNotes = credits.value(due[next].id);
+        invoice.vatDueOnIssue = true;
+        invoice.mixed = due[next].mixed;
+        made.append(SettledVAT::issued(invoice));
+    }
+    if (lines.failed()) return std::nullopt;
+    return made;
 }
 
 // What a receipt shows of its document.
@@ -136,17 +215,22 @@ struct PaidDocument {
     QUuid id;
     DocumentKind kind = DocumentKind::invoice;
     qint64 clientRow = 0;
+    bool inEuros = true;
+    bool vatDueOnIssue = false;
 };
 
-// A payment's date, payer, nature, amount, method and reference: the first six columns of `rows`.
-void readEntry(const StoredRows& rows, ReceiptEntry& entry)
+// A payment's date, payer, nature, amount, method, reference and amount in its invoice's currency: the
+// first seven columns of `rows`.
+void readEntry(const StoredRows& rows, StoredReceipt& receipt)
 {
+    ReceiptEntry& entry = receipt.entry;
     entry.date = Instant{rows.real(0)};
     entry.payer = rows.text(1);
     entry.nature = rows.text(2);
     entry.amountCents = rows.integer(3);
     entry.method = PaymentFields::method(rows.text(4));
     entry.reference = rows.text(5);
+    receipt.documentCurrencyCents = rows.optionalInteger(6);
 }
 
 // What a receipt shows of its document.
@@ -156,47 +240,53 @@ void setDocument(StoredReceipt& receipt, const PaidDocument& document)
     receipt.documentID = document.id;
     receipt.documentKind = document.kind;
     receipt.clientRow = document.clientRow;
+    receipt.documentInEuros = document.inEuros;
+    receipt.vatDueOnIssue = document.vatDueOnIssue;
     receipt.entry.invoiceNumber = document.number.value_or(QString());
 }
 
-// The VAT each receipt whose document has VAT on carries, as settledVAT reads it from the entities: the
-// payments of a document taken together in the order given, the document's credit notes dated before
-// each taken off. With `parts`, the same rate by rate for each receipt. The first share that cannot be
-// worked out is the error; the receipts of its document then carry none.
+// What each receipt carries of its document (SettledVAT), as `carriedByPayments` reads it from the
+// entities: the payments of a document taken together in the order given, the document's credit notes
+// dated before each taken off. With `carried`, the same whole for each receipt. The first share that
+// cannot be worked out is the error; the receipts of its document then carry none.
 std::optional<MoneyError> carryVAT(QList<StoredReceipt>& receipts, const InvoiceVATs& vats,
-    const CreditNotePieces& credits, QList<QList<VATPart>>* parts = nullptr)
+    const CreditNotePieces& credits, QList<SettledVAT::Carried>* carried = nullptr)
 {
-    if (parts) *parts = QList<QList<VATPart>>(receipts.size());
     QHash<qint64, QList<qsizetype>> byDocument;
     for (qsizetype index = 0; index < receipts.size(); ++index)
         if (vats.contains(receipts[index].documentRow)) byDocument[receipts[index].documentRow].append(index);
     std::optional<MoneyError> failure;
+    QList<SettledVAT::Invoice> invoices;
+    invoices.reserve(byDocument.size());
     for (auto group = byDocument.cbegin(); group != byDocument.cend(); ++group) {
-        const auto& invoice = *vats.constFind(group.key());
-        QList<SettledVAT::Paid> paid;
-        for (const qsizetype index : group.value())
-            paid.append({receipts[index].entry.date, receipts[index].entry.amountCents});
-        const QUuid id = receipts[group.value().first()].documentID;
-        const auto carried = invoice
-            ? SettledVAT::shares(*invoice, credits.value(id), paid)
-            : std::expected<QList<QList<VATPart>>, MoneyError>(std::unexpected(invoice.error()));
-        if (!carried) {
-            failure = carried.error();
+        const auto& piece = *vats.constFind(group.key());
+        if (!piece) {
+            if (!failure) failure = piece.error();
             continue;
         }
-        for (qsizetype at = 0; at < group.value().size(); ++at) {
-            const qsizetype index = group.value()[at];
-            MoneyResult vat = 0;
-            for (const VATPart& part : (*carried)[at])
-                if (vat) vat = checkedAdd(*vat, part.vatCents);
-            if (vat)
-                receipts[index].entry.vatCents = *vat;
-            else
-                failure = vat.error();
-            if (parts) (*parts)[index] = (*carried)[at];
+        const StoredReceipt& first = receipts[group.value().first()];
+        SettledVAT::Invoice& invoice = invoices.emplace_back();
+        invoice.piece = *piece;
+        invoice.creditNotes = credits.value(first.documentID);
+        invoice.vatDueOnIssue = first.vatDueOnIssue;
+        for (const qsizetype index : group.value()) {
+            const StoredReceipt& receipt = receipts[index];
+            invoice.payments.append({receipt.entry.date, receipt.entry.amountCents,
+                receipt.documentInEuros ? std::nullopt : receipt.documentCurrencyCents, index});
         }
     }
-    return failure;
+    SettledVAT::CarriedAll all = SettledVAT::carried(invoices, receipts.size());
+    for (qsizetype index = 0; index < receipts.size(); ++index) {
+        // A receipt without invoice keeps the VAT of its own rate.
+        if (!vats.contains(receipts[index].documentRow)) continue;
+        const SettledVAT::Carried& each = all.byReceipt[index];
+        const MoneyResult vat = each.vatCents();
+        if (!vat && !all.failure) all.failure = vat.error();
+        receipts[index].entry.vatCents = vat.value_or(0);
+        receipts[index].entry.heldCents = each.heldCents;
+    }
+    if (carried) *carried = std::move(all.byReceipt);
+    return failure ? failure : all.failure;
 }
 
 void sortByDate(QList<StoredReceipt>& receipts)
@@ -205,32 +295,41 @@ void sortByDate(QList<StoredReceipt>& receipts)
         [](const StoredReceipt& a, const StoredReceipt& b) { return a.entry.date < b.entry.date; });
 }
 
-// The receipts, earliest first, each payment joined in the file with its document; with
-// `realReceipts`, the same rows as the real regime reads them (each payment's share of its invoice's
-// VAT rate by rate), in the file's order.
+// The receipts, earliest first, each payment joined in the file with its document; with `sales`, the
+// same rows as the real regime reads them (what each payment carries of its invoice's VAT rate by rate),
+// in the file's order, and what the invoices declared on issue make due.
 std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
-    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
+    StoreReader& reader, StoredSales* sales = nullptr)
 {
     bool failed = false;
     const InvoiceVATs vats = invoiceVATs(reader, failed);
     if (failed) return std::nullopt;
+    const std::optional<ActivityCategory> activity = storedActivity(reader);
+    if (!activity) return std::nullopt;
     StoredRows rows(reader,
-        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
-        "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
+        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, "
+        "p.documentCurrencyCents, d.pk, d.number, p.pk, p.createdAt, d.id, d.kindRaw, d.client, "
+        "d.currencyCode, d.vatEnabled, d.operationCategoryRaw, d.vatOnDebits, p.vatRateBP, p.vatCents "
         "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
+    QList<RealReceipt>* realReceipts = sales ? &sales->receipts : nullptr;
     const qsizetype firstReal = realReceipts ? realReceipts->size() : 0;
+    std::optional<MoneyError> failure;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
         ReceiptEntry& entry = receipt.entry;
-        readEntry(rows, entry);
-        receipt.paymentRow = rows.integer(8);
-        receipt.createdAt = Instant{rows.real(9)};
+        readEntry(rows, receipt);
+        receipt.paymentRow = rows.integer(9);
+        receipt.createdAt = Instant{rows.real(10)};
         std::optional<PaidDocument> document;
-        if (!rows.isNull(6))
-            document = PaidDocument{rows.integer(6), rows.optionalText(7), rows.uuid(10),
-                DocumentFields::kind(rows.text(11)), rows.optionalInteger(12).value_or(0)};
+        if (!rows.isNull(7)) {
+            const QString currency = rows.text(14);
+            document = PaidDocument{rows.integer(7), rows.optionalText(8), rows.uuid(11),
+                DocumentFields::kind(rows.text(12)), rows.optionalInteger(13).value_or(0), currency == u"EUR",
+                storedDueOnIssue(
+                    rows.integer(15) != 0, currency, rows.text(16), rows.integer(17) != 0, *activity)};
+        }
         if (realReceipts) {
             RealReceipt& real = realReceipts->emplace_back();
             real.date = entry.date;
@@ -241,17 +340,40 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
             real.amountCents = entry.amountCents;
             real.reference = (document ? document->number : std::nullopt).value_or(entry.reference);
         }
-        if (document) setDocument(receipt, *document);
+        if (document) {
+            setDocument(receipt, *document);
+            continue;
+        }
+        // Without invoice, the VAT of the rate chosen on the receipt, as RealReceipt::from reads it.
+        const std::optional<qint64> rate = rows.optionalInteger(18);
+        const auto own = ReceiptVAT::parts(entry.amountCents, rate, rows.optionalInteger(19));
+        if (!own) failure = own.error();
+        entry.vatCents = own && !own->isEmpty() ? own->constFirst().vatCents : 0;
+        if (realReceipts) {
+            realReceipts->last().vat = own.value_or(QList<VATPart>());
+            realReceipts->last().vatUnknown = !own || !rate;
+        }
     }
     if (rows.failed()) return std::nullopt;
-    std::optional<MoneyError> failure;
+    const auto credits = creditNotePieces(reader);
+    if (!credits) return std::nullopt;
+    if (sales) {
+        auto issued = readIssuedVAT(reader, *credits, *activity);
+        if (!issued) return std::nullopt;
+        sales->invoiced = std::move(*issued);
+    }
     if (!vats.isEmpty()) {
-        const auto credits = creditNotePieces(reader);
-        if (!credits) return std::nullopt;
-        QList<QList<VATPart>> parts;
-        failure = carryVAT(receipts, vats, *credits, realReceipts ? &parts : nullptr);
-        for (qsizetype index = 0; realReceipts && index < parts.size(); ++index)
-            (*realReceipts)[firstReal + index].vat = std::move(parts[index]);
+        QList<SettledVAT::Carried> carried;
+        if (const auto carriedFailure = carryVAT(receipts, vats, *credits, realReceipts ? &carried : nullptr))
+            failure = carriedFailure;
+        // A receipt without invoice keeps its own VAT.
+        for (qsizetype index = 0; realReceipts && index < carried.size(); ++index) {
+            if (receipts[index].documentRow == 0) continue;
+            RealReceipt& real = (*realReceipts)[firstReal + index];
+            real.vat = std::move(carried[index].parts);
+            real.heldCents = carried[index].heldCents;
+            real.vatOnIssue = carried[index].vatDueOnIssue;
+        }
     }
     if (failure) return std::unexpected(*failure);
     sortByDate(receipts);
@@ -259,20 +381,28 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
 }
 
 // The payments alone, in the file's order, each with the row of the document it names in
-// `documentRow` (0 for none) until `withDocuments` finds it.
-std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
+// `documentRow` (0 for none) until `withDocuments` finds it; a receipt without invoice with the VAT of
+// its own rate, `failure` telling of one that cannot be worked out.
+std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader, std::optional<MoneyError>& failure)
 {
     StoredRows rows(reader,
-        "SELECT date, payerName, label, amountCents, methodRaw, reference, document, pk, createdAt "
-        "FROM \"Payment\" ORDER BY pk");
+        "SELECT date, payerName, label, amountCents, methodRaw, reference, documentCurrencyCents, document, "
+        "pk, createdAt, vatRateBP, vatCents FROM \"Payment\" ORDER BY pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(reader.rowCount("Payment"));
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
-        readEntry(rows, receipt.entry);
-        receipt.documentRow = rows.optionalInteger(6).value_or(0);
-        receipt.paymentRow = rows.integer(7);
-        receipt.createdAt = Instant{rows.real(8)};
+        readEntry(rows, receipt);
+        receipt.documentRow = rows.optionalInteger(7).value_or(0);
+        receipt.paymentRow = rows.integer(8);
+        receipt.createdAt = Instant{rows.real(9)};
+        if (receipt.documentRow != 0) continue;
+        const MoneyResult own = ReceiptVAT::total(
+            receipt.entry.amountCents, rows.optionalInteger(10), rows.optionalInteger(11));
+        if (own)
+            receipt.entry.vatCents = *own;
+        else
+            failure = own.error();
     }
     if (rows.failed()) return std::nullopt;
     return receipts;
@@ -311,7 +441,9 @@ std::expected<QList<ReceiptEntry>, MoneyError> withDocuments(QList<StoredReceipt
         receipt.documentRow = 0;
         if (found == byRow.cend()) continue;
         const ListedDocument& listed = **found;
-        setDocument(receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow});
+        // The home screen reads no declaration: whether its VAT fell due on issue does not matter here.
+        setDocument(receipt,
+            {listed.row, listed.number, listed.id, listed.kind, listed.clientRow, listed.inEuros, false});
     }
     if (const auto failure = carryVAT(payments, vats, credits)) return std::unexpected(*failure);
     return entriesByDate(payments);
@@ -327,9 +459,9 @@ QList<ReceiptEntry> entriesOf(QList<StoredReceipt>& receipts)
 }
 
 std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
-    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
+    StoreReader& reader, StoredSales* sales = nullptr)
 {
-    auto receipts = readReceiptRows(reader, realReceipts);
+    auto receipts = readReceiptRows(reader, sales);
     if (!receipts) return std::nullopt;
     if (!*receipts) return std::unexpected(receipts->error());
     return entriesOf(**receipts);
@@ -423,13 +555,14 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     struct Others {
         std::optional<QList<StoredReceipt>> payments;
         std::optional<QList<StoredExpense>> expenses;
+        std::optional<MoneyError> vatFailure;
     };
     QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath, expensesDated] {
         StoreReader own(storePath);
         Others read;
         if (!own.isOpen()) return read;
         own.begin();
-        read.payments = readPayments(own);
+        read.payments = readPayments(own, read.vatFailure);
         if (read.payments) read.expenses = readExpenses(own, expensesDated);
         return read;
     });
@@ -451,6 +584,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     Others read = others.takeResult();
     if (!read.payments || !read.expenses) return std::nullopt;
     pieces.receipts = withDocuments(std::move(*read.payments), *documents, vats, *credits);
+    if (read.vatFailure) pieces.receipts = std::unexpected(*read.vatFailure);
     pieces.documents = std::move(documents->rows);
     pieces.expenses = std::move(*read.expenses);
     return pieces;
@@ -471,7 +605,7 @@ std::optional<StoredSales> StoredPieces::salesOf(const QString& storePath)
     if (!reader.isOpen()) return std::nullopt;
     reader.begin();
     StoredSales sales;
-    auto entries = readReceipts(reader, &sales.receipts);
+    auto entries = readReceipts(reader, &sales);
     if (!entries) return std::nullopt;
     sales.entries = std::move(*entries);
     return sales;

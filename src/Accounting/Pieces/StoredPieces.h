@@ -29,6 +29,9 @@ struct StoredReceipt {
     QUuid documentID;
     DocumentKind documentKind = DocumentKind::invoice;
     qint64 clientRow = 0; // the document's client, 0 for none
+    std::optional<qint64> documentCurrencyCents; // as the payment stored it
+    bool documentInEuros = true;
+    bool vatDueOnIssue = false; // its document's VAT fell due when it was issued
 };
 
 // An expense as the register and the bills to pay read it.
@@ -55,13 +58,14 @@ struct StoredSales {
     std::expected<QList<ReceiptEntry>, MoneyError> entries
         = QList<ReceiptEntry>{}; // as `receiptsOf` gives them
     QList<RealReceipt> receipts; // the same VAT rate by rate, in the file's order
+    QList<SettledVAT::Issued> invoiced; // what the invoices whose VAT falls due on issue make due
 };
 
 struct StoredPieces {
     std::vector<ListedDocument> documents; // as the lists read them, in the file's order
-    // Every receipt, earliest first (same instants in the file's order), with the VAT it carries of
-    // what its invoice still owed, credit notes taken off (settledVAT); a share beyond the 64-bit
-    // range is the error.
+    // Every receipt, earliest first (same instants in the file's order), with what it carries of what
+    // its invoice still owed, credit notes taken off (SettledVAT); a share beyond the 64-bit range is
+    // the error.
     std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry>{};
     QList<StoredExpense> expenses; // in the file's order
     QHash<qint64, StoredQuote> acceptedQuotes; // by document row, when asked for

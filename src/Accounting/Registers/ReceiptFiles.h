@@ -6,9 +6,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <expected>
 #include <optional>
+
+namespace tavolin {
+enum class EInvoiceError;
+}
 
 namespace tavolin::ReceiptFiles {
 
@@ -29,16 +34,27 @@ struct ReadFailure {
 std::expected<QByteArray, ReadFailure> read(const QString& path);
 
 // Why bytes are no receipt.
-enum class Refusal {
-    notAReceipt, // neither a PDF with pages, nor a picture, nor an e-invoice
-    passwordProtected, // a PDF that opens only with its password
-    damagedPhoto, // a HEIC or HEIF photo whose picture does not match its header, or cut short
+struct Refusal {
+    enum class Reason {
+        notAReceipt, // neither a PDF with pages, nor a picture, nor an e-invoice
+        passwordProtected, // a PDF that opens only with its password
+        damagedPhoto, // a HEIC or HEIF photo whose picture does not match its header, or cut short
+        damagedPicture, // a picture whose header reads but whose pixels do not decode (cut short)
+        pictureTooLarge, // a picture whose header claims more pixels than a receipt is read within
+        refusedEInvoice, // an XML file the e-invoice reader refused for a reason of its own
+    };
+    Reason reason = Reason::notAReceipt;
+    std::optional<EInvoiceError> eInvoiceError; // the e-invoice reader's reason
+    QSize pictureSize; // as the picture's header gives it
+
+    bool operator==(const Refusal&) const = default;
 };
-// Judges the bytes; none when they are a receipt. A picture is judged by its header, except a HEIC or
-// HEIF photo, whose picture is decoded to find one that does not match its header.
+// Judges the bytes; none when they are a receipt. A picture is decoded as the receipt reader and the
+// preview decode it (scaled down past ReceiptReader::maximumPixels, within the readers' allocation
+// limit): one that does not decode so is refused, and nothing of it is kept.
 std::optional<Refusal> judge(const QByteArray& bytes);
 // The sentence for the file named `name`.
-QString message(Refusal refusal, const QString& name);
+QString message(const Refusal& refusal, const QString& name);
 // Both at once, for a caller already off the window's thread, or with small bytes.
 std::optional<QString> refusal(const QByteArray& bytes, const QString& name);
 

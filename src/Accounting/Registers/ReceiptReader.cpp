@@ -262,6 +262,17 @@ std::expected<QList<QString>, ReadingError> recognizeText(const QImage& image)
     return lines;
 }
 
+void boundDecoding(QImageReader& reader)
+{
+    reader.setAllocationLimit(imageAllocationLimitMB);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maximumPixels) {
+        const double scale = std::sqrt(double(maximumPixels) / (double(size.width()) * size.height()));
+        reader.setScaledSize(
+            QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))));
+    }
+}
+
 std::expected<QList<QString>, ReadingError> textLines(const QByteArray& bytes)
 {
     if (isPDF(bytes)) {
@@ -281,13 +292,8 @@ std::expected<QList<QString>, ReadingError> textLines(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(imageAllocationLimitMB);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maximumPixels) {
-        const double scale = std::sqrt(double(maximumPixels) / (double(size.width()) * size.height()));
-        reader.setScaledSize(QSize(int(size.width() * scale), int(size.height() * scale)));
-    }
+    boundDecoding(reader);
     const QImage image = reader.read();
     if (image.isNull()) return QList<QString>();
     return recognizeText(image);

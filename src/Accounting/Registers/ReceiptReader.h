@@ -12,6 +12,8 @@
 #include <expected>
 #include <optional>
 
+class QImageReader;
+
 namespace tavolin {
 
 class Expense;
@@ -31,6 +33,8 @@ struct Reading {
 // scaled down, and decoding never allocates more than the limit.
 inline constexpr qint64 maximumPixels = 36'000'000;
 inline constexpr int imageAllocationLimitMB = 256;
+// Sets `reader` to decode within those bounds: scaled down past the cap, never past the limit.
+void boundDecoding(QImageReader& reader);
 
 // A scan or a photo needed text recognition, which this computer lacks: its library (libtesseract5) or
 // its French and English data (tesseract-ocr-fra, tesseract-ocr-eng), which the package only

@@ -37,17 +37,15 @@ template <typename Map> void sweep(Map& kept, qsizetype live, quint64 read)
         it = it->second.seen == read ? std::next(it) : kept.erase(it);
 }
 
-// The VAT each of the invoice's payments carries, in the order given.
-std::expected<std::vector<qint64>, MoneyError> invoiceVAT(
-    const Document& invoice, const QList<Document*>& creditNotes, const QList<SettledVAT::Paid>& paid)
+// What each of the invoice's payments carries, in the order given.
+std::expected<QList<SettledVAT::Carried>, MoneyError> invoiceShares(const Document& invoice,
+    const QList<Document*>& creditNotes, const QList<const Payment*>& payments, ActivityCategory activity)
 {
-    QList<QList<VATPart>> carried;
-    TRY_ASSIGN(carried, settledVAT(invoice, creditNotes, paid));
-    std::vector<qint64> vat(size_t(paid.size()), 0);
-    for (qsizetype at = 0; at < carried.size(); ++at)
-        for (const VATPart& part : std::as_const(carried[at]))
-            TRY_ASSIGN(vat[size_t(at)], checkedAdd(vat[size_t(at)], part.vatCents));
-    return vat;
+    SettledVAT::Invoice read;
+    TRY_ASSIGN(read, settledInvoice(invoice, creditNotes, activity));
+    for (const Payment* payment : payments)
+        read.payments.append(settledPaid(*payment, read.payments.size()));
+    return SettledVAT::carried(read);
 }
 
 } // namespace
@@ -82,8 +80,9 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
     // An edit that moves no row changes the list in place; a new, gone or re-dated row sorts it again.
     bool reorders = !m_receiptList || m_receipts.size() != size_t(all.size());
     std::vector<KeptReceipt*> changed;
-    // The payments of each invoice with VAT on, in the store's order: they carry its VAT together.
+    // The payments of each invoice, in the store's order: they carry its VAT together.
     std::unordered_map<const Document*, std::vector<std::pair<const Payment*, KeptReceipt*>>> paying;
+    std::optional<MoneyError> failure;
     for (Payment* payment : all) {
         const Document* document = payment->document();
         const quint64 documentRevision = document ? document->revision() : 0;
@@ -97,18 +96,22 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
             row.document = document;
             row.documentRevision = documentRevision;
             row.entry = Registers::receiptEntry(*payment, 0);
+            const MoneyResult own = Registers::ownVAT(*payment);
+            row.entry.vatCents = own.value_or(0);
+            row.failure = own ? std::nullopt : std::optional(own.error());
             row.changed = read;
             changed.push_back(&row);
         }
-        if (document && document->vatEnabled()) paying[document].emplace_back(payment, &row);
+        if (row.failure) failure = row.failure;
+        if (document) paying[document].emplace_back(payment, &row);
     }
 
-    std::optional<MoneyError> failure;
     if (!paying.empty()) {
         QList<const Document*> invoices;
         invoices.reserve(qsizetype(paying.size()));
         for (const auto& [document, rows] : paying)
             invoices.append(document);
+        std::optional<ActivityCategory> activity;
         // A store that cannot be read leaves the credit notes out, as the VAT return does.
         const QHash<const Document*, QList<Document*>> notes
             = issuedCreditNotes(invoices, m_context).value_or(QHash<const Document*, QList<Document*>>());
@@ -123,21 +126,25 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
             KeptInvoice& kept = m_invoices[document];
             kept.seen = read;
             if (kept.stamp != stamp) {
-                QList<SettledVAT::Paid> paid;
+                QList<const Payment*> paid;
                 paid.reserve(qsizetype(rows.size()));
                 for (const auto& [payment, row] : rows)
-                    paid.append({payment->date(), payment->amountCents()});
+                    paid.append(payment);
                 kept.stamp = std::move(stamp);
-                kept.vatCents = invoiceVAT(*document, credits, paid);
+                if (!activity) activity = companyActivity(m_context);
+                kept.carried = invoiceShares(*document, credits, paid, *activity);
             }
-            if (!kept.vatCents) {
-                failure = kept.vatCents.error();
+            if (!kept.carried) {
+                failure = kept.carried.error();
                 continue;
             }
             for (size_t at = 0; at < rows.size(); ++at) {
                 KeptReceipt& row = *rows[at].second;
-                if (row.entry.vatCents == (*kept.vatCents)[at]) continue;
-                row.entry.vatCents = (*kept.vatCents)[at];
+                const SettledVAT::Carried& carried = (*kept.carried)[qsizetype(at)];
+                const qint64 vat = carried.vatCents().value_or(0);
+                if (row.entry.vatCents == vat && row.entry.heldCents == carried.heldCents) continue;
+                row.entry.vatCents = vat;
+                row.entry.heldCents = carried.heldCents;
                 if (std::exchange(row.changed, read) != read) changed.push_back(&row);
             }
         }

@@ -71,13 +71,14 @@ private:
         quint64 changed = 0; // the read that last changed its row
         qsizetype index = -1; // its place in the list handed out last
         ReceiptEntry entry;
+        std::optional<MoneyError> failure; // its own VAT could not be worked out
     };
-    // The VAT an invoice's payments carry together, kept for the pieces it was worked out from: the
+    // What an invoice's payments carry together, kept for the pieces it was worked out from: the
     // invoice's revision, then each payment's and each credit note's address and revision.
     struct KeptInvoice {
         std::vector<quint64> stamp;
         quint64 seen = 0;
-        std::expected<std::vector<qint64>, MoneyError> vatCents = std::vector<qint64>{};
+        std::expected<QList<SettledVAT::Carried>, MoneyError> carried = QList<SettledVAT::Carried>{};
     };
     struct KeptExpense {
         quint64 revision = 0;

@@ -1,6 +1,7 @@
 #include "Accounting/Registers/RegisterRows.h"
 
 #include "Documents/Engine/InvoiceBalance.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Foundation/Try.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
@@ -11,32 +12,42 @@
 
 namespace tavolin::Registers {
 
-MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documentTotalCents)
+MoneyResult ownVAT(const Payment& payment)
 {
-    if (documentTotalCents == 0) return 0;
-    return proportionalShare(amountCents, documentVATCents, documentTotalCents);
+    if (payment.document()) return 0;
+    return ReceiptVAT::total(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
 }
 
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment)
 {
     const Document* document = payment.document();
-    if (!document || !document->vatEnabled() || !document->context()) return receiptEntry(payment, 0);
+    if (!document) {
+        qint64 vat = 0;
+        TRY_ASSIGN(vat, ownVAT(payment));
+        return receiptEntry(payment, vat);
+    }
+    if (!document->context()) return receiptEntry(payment, 0);
     // The invoice's payments carry its VAT together: this one's share follows what the others left owed.
     const QList<Payment*> payments = document->payments();
-    QList<SettledVAT::Paid> paid;
+    QList<const Payment*> paying;
     qsizetype own = -1;
     for (const Payment* each : payments) {
-        if (each == &payment) own = paid.size();
-        paid.append({each->date(), each->amountCents()});
+        if (each == &payment) own = paying.size();
+        paying.append(each);
     }
     if (own < 0) return receiptEntry(payment, 0);
-    const auto notes = issuedCreditNotes(*document, *document->context());
-    QList<QList<VATPart>> carried;
-    TRY_ASSIGN(carried, settledVAT(*document, notes.value_or(QList<Document*>()), paid));
-    qint64 vat = 0;
-    for (const VATPart& part : std::as_const(carried[own]))
-        TRY_ASSIGN(vat, checkedAdd(vat, part.vatCents));
-    return receiptEntry(payment, vat);
+    const SettledVAT::CarriedAll carried = carriedByPayments(paying, *document->context());
+    if (carried.failure) return std::unexpected(*carried.failure);
+    return receiptEntry(payment, carried.byReceipt[own]);
+}
+
+ReceiptEntry receiptEntry(const Payment& payment, const SettledVAT::Carried& carried)
+{
+    ReceiptEntry entry = receiptEntry(payment, 0);
+    // Its parts were each checked to fit: their sum is the error only beyond the 64-bit range.
+    entry.vatCents = carried.vatCents().value_or(0);
+    entry.heldCents = carried.heldCents;
+    return entry;
 }
 
 ReceiptEntry receiptEntry(const Payment& payment, qint64 vatCents)
@@ -92,7 +103,7 @@ std::expected<MonthlyTotals, MoneyError> monthlyTotals(
         const auto next = std::upper_bound(starts.begin(), starts.end(), entry->date);
         const auto month = std::distance(starts.begin(), next) - 1;
         qint64 net = 0;
-        TRY_ASSIGN(net, checkedSubtract(entry->amountCents, entry->vatCents));
+        TRY_ASSIGN(net, entry->netCents());
         TRY_ASSIGN(totals[month], checkedAdd(totals[month], net));
     }
     return totals;

@@ -3,6 +3,7 @@
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Registers/Recurring.h"
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Lists/ListedDocument.h"
@@ -10,6 +11,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
@@ -50,6 +52,7 @@ RegisterCompany RegisterCompany::of(const Company* company)
     facts.legalForm = tavolin::legalForm(*company);
     facts.basis = accountingBasis(*company);
     facts.vatFranchise = company->vatFranchise();
+    facts.defaultVATRateBP = company->defaultVATRateBP();
     facts.legalName = tavolin::legalName(*company);
     return facts;
 }
@@ -125,6 +128,34 @@ QString invoiceOptionLabel(const Document& invoice)
     return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
 }
 
+QList<Refundable> creditNotesToRefund(const QList<Document*>& documents, StoreContext& context)
+{
+    QList<Refundable> found;
+    QHash<Document*, std::optional<qint64>> refundable; // by invoice, looked up once
+    for (Document* note : documents) {
+        if (kind(*note) != DocumentKind::creditNote || !note->number()) continue;
+        Document* invoice = DocumentWorkflow::refundedInvoice(*note, context);
+        if (!invoice) continue;
+        auto cents = refundable.find(invoice);
+        if (cents == refundable.end()) cents = refundable.insert(invoice, refundableCents(*invoice, context));
+        // At most the credit note: the rest, if any, is another credit note's or paid beyond.
+        const qint64 left = std::min(cents->value_or(0), std::max<qint64>(totalCents(*note).value_or(0), 0));
+        if (left > 0) found.append({note, left});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Refundable& a, const Refundable& b) {
+        return b.creditNote->issueDate() < a.creditNote->issueDate();
+    });
+    return found;
+}
+
+QString refundOptionLabel(const Refundable& refundable)
+{
+    const Document& note = *refundable.creditNote;
+    return L("%1 — %2 — à rembourser %3")
+        .arg(displayNumber(note), clientName(note),
+            moneyText(refundable.cents, note.currencyCode(), AppLanguage::current()));
+}
+
 QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>& documents)
 {
     QList<const ListedDocument*> open;
@@ -154,6 +185,26 @@ QString rowDetail(const ReceiptEntry& entry)
     const QString piece = entry.invoiceNumber.isEmpty() ? entry.reference : entry.invoiceNumber;
     return joined(
         {formattedDate(entry.date.toDateTime(), DateStyle::medium), entry.payer, label(entry.method), piece});
+}
+
+QList<qint64> vatRates(const RegisterCompany& company)
+{
+    if (!company.vatRegistered()) return {};
+    return ReceiptVAT::rateChoices(company.defaultVATRateBP);
+}
+
+QString vatRateLabel(const std::optional<qint64>& rateBP)
+{
+    if (!rateBP) return L("Taux non indiqué");
+    return percentText(*rateBP, AppLanguage::current().locale());
+}
+
+QString vatSplit(const Payment& payment)
+{
+    if (!payment.vatRateBP()) return {};
+    const MoneyResult vat = ReceiptVAT::total(payment.amountCents(), payment.vatRateBP(), payment.vatCents());
+    if (!vat) return message(vat.error());
+    return L("Base %1 · TVA %2").arg(euros(payment.amountCents() - *vat), euros(*vat));
 }
 
 } // namespace ReceiptsBook

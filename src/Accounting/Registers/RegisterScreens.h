@@ -26,6 +26,7 @@ struct RegisterCompany {
     LegalForm legalForm = LegalForm::ei;
     AccountingBasis basis = AccountingBasis::micro;
     bool vatFranchise = true;
+    qint64 defaultVATRateBP = 2000;
     QString legalName;
 
     static RegisterCompany of(const Company* company);
@@ -51,12 +52,29 @@ QString reverseEntryPrompt(const Payment& payment);
 // The invoices still awaiting a payment, latest issue first: "F-2025-0001 — Client — reste 120,00 €".
 QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents);
 QString invoiceOptionLabel(const Document& invoice);
+// The numbered credit notes whose invoice the client paid beyond what it owes once they are taken off,
+// latest issue first, with what is left to give back: what a refund of the receipts book gives back.
+struct Refundable {
+    Document* creditNote = nullptr;
+    qint64 cents = 0; // in the invoice's currency
+};
+QList<Refundable> creditNotesToRefund(const QList<Document*>& documents, StoreContext& context);
+// "A-2025-0001 — Société Martin — à rembourser 240,00 €".
+QString refundOptionLabel(const Refundable& refundable);
 // The open euro invoices a receipt can settle, latest issue first, and their labels, read from the
 // documents' list entries: the store file gives those without making every document.
 QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>& documents);
 QString invoiceOptionLabel(const ListedDocument& invoice);
 // The detail line of a receipt row: date · payer · method · invoice number or reference.
 QString rowDetail(const ReceiptEntry& entry);
+// The VAT rates a receipt without invoice offers, the company's default first, 0 % among them; none
+// under the franchise, where a receipt holds no VAT.
+QList<qint64> vatRates(const RegisterCompany& company);
+// "20 %", or "Taux non indiqué" for a receipt recorded before receipts carried a rate.
+QString vatRateLabel(const std::optional<qint64>& rateBP);
+// "Base 100,00 € · TVA 20,00 €" of a receipt without invoice at its rate; empty while its rate is not
+// known.
+QString vatSplit(const Payment& payment);
 
 } // namespace ReceiptsBook
 

@@ -396,8 +396,7 @@ void ExpenseEditor::syncFields()
 
 void ExpenseEditor::refresh()
 {
-    m_header->titleLabel()->setText(
-        m_expense.supplier().isEmpty() ? L("Nouvelle dépense") : m_expense.supplier());
+    m_header->setTitle(m_expense.supplier().isEmpty() ? L("Nouvelle dépense") : m_expense.supplier());
     m_header->setSubtitle(euros(m_expense.amountCents()));
     m_save->setEnabled(canSave());
     const std::optional<Instant> booking = m_locked ? std::nullopt : lateEntryDate(m_ledger, m_expense);

@@ -349,6 +349,7 @@ QWidget* ExpenseEditor::buildAssetSection()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     m_assetEnabled = new QCheckBox(L("Immobiliser ce bien (amorti sur plusieurs années)"));
+    m_assetEnabled->setObjectName(QStringLiteral("assetSwitch"));
     connect(m_assetEnabled, &QCheckBox::clicked, this, &ExpenseEditor::setAssetEnabled);
     column->addWidget(m_assetEnabled);
     m_assetFields = new QWidget;

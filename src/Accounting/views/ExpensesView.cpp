@@ -20,6 +20,7 @@
 #include "UI/Drawing.h"
 #include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/OffThread.h"
 #include "UI/Palette.h"
@@ -316,6 +317,7 @@ void ExpensesView::reload()
                     {int(PurchasesRegister::ListFilter::toPay), toPayText}},
                 Palette::orange(), false);
             m_filter->setProperty("toPay", toPayText);
+            nameField(m_filter, L("Dépenses affichées"));
             connect(m_filter, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
                 QMetaObject::invokeMethod(
                     this, [this, value] { setListFilter(PurchasesRegister::ListFilter(value.toInt())); },

@@ -173,14 +173,17 @@ void FixedAssetsView::reload()
                               .arg(countText(m_visible.size()), QString::number(m_year),
                                   deductible ? euros(*deductible) : message(deductible.error())));
     const bool accrual = usesAccrualBasis(m_context);
-    m_explanation->setText(accrual
-            ? L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser "
-                "ce bien ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement "
-                "linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les "
-                "dotations à la clôture de l'exercice.")
-            : L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser "
-                "ce bien ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au "
-                "prorata depuis la mise en service."));
+    // The words of the expense sheet's switch, as that sheet shows them in this language.
+    const QString switchCaption = L("Immobiliser ce bien");
+    const QString explanation = accrual
+        ? L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez "
+            "ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat "
+            "figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de "
+            "l'exercice.")
+        : L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« %1 ») ; ajoutez "
+            "ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en "
+            "service.");
+    m_explanation->setText(explanation.arg(switchCaption));
 
     retireItems(m_rows);
     const ClosureLedger ledger = closureLedger(m_context);

@@ -72,6 +72,18 @@ QList<PremiumPicker::Option> methodOptions()
         options.append({rawValue(method), label(method)});
     return options;
 }
+
+// The rates offered, and "not known" while the receipt holds no rate: opening an older receipt chooses
+// none for it.
+QList<PremiumPicker::Option> rateOptions(const QList<qint64>& rates, const std::optional<qint64>& current)
+{
+    QList<PremiumPicker::Option> options;
+    for (const qint64 rate : rates)
+        options.append({rate, ReceiptsBook::vatRateLabel(rate)});
+    if (current && !rates.contains(*current)) options.append({*current, ReceiptsBook::vatRateLabel(current)});
+    if (!current) options.append({QVariant(), ReceiptsBook::vatRateLabel(std::nullopt)});
+    return options;
+}
 } // namespace
 
 ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& context, QWidget* parent)
@@ -92,7 +104,9 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     if (!m_listing && !m_locked)
         m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
     const bool offersInvoices = m_listing || !m_openInvoices.isEmpty();
-    m_height = (offersInvoices ? 510 : 440) + (m_locked ? 90 : 0);
+    // A VAT-registered company's receipt without invoice holds the VAT of a rate chosen on it.
+    const QList<qint64> rates = ReceiptsBook::vatRates(RegisterCompany::of(context));
+    m_height = (offersInvoices ? 510 : 440) + (m_locked ? 90 : 0) + (rates.isEmpty() ? 0 : 70);
     QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_height));
     Environment::setNarrow(this, false);
     Environment::setHeaderInNavigationBar(this, false);
@@ -183,6 +197,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     m_amount = new AmountField(plainAmountText(0, AppLanguage::current().locale()), payment.amountCents());
     connect(m_amount, &AmountField::valueEdited, this, [this](qint64 cents) {
         m_payment.setAmountCents(cents);
+        // What a shop stated held for the amount it stated.
+        m_payment.setVatCents(std::nullopt);
         refresh();
     });
     amountRow->addWidget(new PremiumFieldBox(L("Montant encaissé (€) — négatif pour un remboursement"),
@@ -196,6 +212,22 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
 
     m_lateNote = new LateEntryNote(payment.date());
     fieldColumn->addWidget(m_lateNote);
+
+    // A new receipt starts at the company's default rate.
+    if (!rates.isEmpty()) {
+        if (createdHere && !m_payment.vatRateBP() && !m_locked) m_payment.setVatRateBP(rates.first());
+        const std::optional<qint64> rate = m_payment.vatRateBP();
+        m_vatPicker = new PremiumPicker(rate ? QVariant(*rate) : QVariant(), ReceiptsBook::vatRateLabel(rate),
+            false, std::nullopt, rateOptions(rates, rate));
+        connect(m_vatPicker, &PremiumPicker::selectionChanged, this, &ReceiptEditor::rateChosen);
+        m_vatSplit = makeLabel(QString(), 12.5, QFont::Medium, Palette::secondary());
+        auto* vatRow = new AdaptiveStack(12, Qt::AlignVCenter);
+        vatRow->addWidget(
+            new PremiumFieldBox(L("TVA"), QStringLiteral("percent"), Palette::indigo(), m_vatPicker));
+        vatRow->addWidget(m_vatSplit);
+        m_vatRow = vatRow;
+        fieldColumn->addWidget(vatRow);
+    }
 
     auto* payerRow = new AdaptiveStack(12, Qt::AlignVCenter);
     m_payer = lineField(payment.payerName(), L("Ex. : Apple Distribution International"));
@@ -257,7 +289,24 @@ QVariantList ReceiptEditor::snapshot() const
     return {m_payment.label(), m_payment.amountCents(), m_payment.date().secondsSinceReference,
         m_payment.methodRaw(), m_payment.payerName(), m_payment.reference(),
         m_payment.brandID() ? QVariant(*m_payment.brandID()) : QVariant(),
-        m_invoiceID ? QVariant(*m_invoiceID) : QVariant()};
+        m_invoiceID ? QVariant(*m_invoiceID) : QVariant(),
+        m_payment.vatRateBP() ? QVariant(*m_payment.vatRateBP()) : QVariant()};
+}
+
+QString ReceiptEditor::vatSplitText() const
+{
+    return m_vatSplit ? m_vatSplit->text() : QString();
+}
+
+void ReceiptEditor::rateChosen(const QVariant& value)
+{
+    const std::optional<qint64> rate = value.isValid() ? std::optional(value.toLongLong()) : std::nullopt;
+    if (rate == m_payment.vatRateBP()) return;
+    m_payment.setVatRateBP(rate);
+    m_payment.setVatCents(std::nullopt);
+    m_vatPicker->setSelection(value);
+    m_vatPicker->setLabel(ReceiptsBook::vatRateLabel(rate));
+    refresh();
 }
 
 bool ReceiptEditor::canSave() const
@@ -365,6 +414,11 @@ void ReceiptEditor::refresh()
     m_nature->setPlaceholderText(
         invoice ? L("Facultatif : libellé de la facture") : L("Ex. : Ventes App Store — octobre 2026"));
     if (m_brandBox) m_brandBox->setVisible(!invoice);
+    // A payment of an invoice holds the invoice's VAT.
+    if (m_vatRow) {
+        m_vatRow->setVisible(!invoice);
+        m_vatSplit->setText(ReceiptsBook::vatSplit(m_payment));
+    }
     m_save->setEnabled(canSave());
     const std::optional<Instant> booking = m_locked ? std::nullopt : lateEntryDate(m_ledger, m_payment);
     if (booking) m_lateNote->setBookingDate(*booking);

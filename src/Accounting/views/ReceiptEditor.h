@@ -49,6 +49,9 @@ public:
     QLineEdit* payerField() const { return m_payer; }
     QLineEdit* referenceField() const { return m_reference; }
     PremiumPicker* invoicePicker() const { return m_invoicePicker; }
+    // The VAT rate of a receipt without invoice and its base and VAT; none under the franchise.
+    PremiumPicker* vatPicker() const { return m_vatPicker; }
+    QString vatSplitText() const;
     // Whether the open invoices are still being read from the store file (the picker then offers none).
     bool listingInvoices() const { return m_listing; }
     // The book asks after a close whether the payment still exists.
@@ -66,6 +69,7 @@ private:
     void showError(const QString& text);
     void autoSave();
     void dateChanged(const QDate& day);
+    void rateChosen(const QVariant& value);
     const ListedDocument* selectedEntry() const;
     void offerInvoices(QList<const ListedDocument*> open);
 
@@ -94,6 +98,9 @@ private:
     LateEntryNote* m_lateNote = nullptr;
     QLineEdit* m_payer = nullptr;
     QLineEdit* m_reference = nullptr;
+    QWidget* m_vatRow = nullptr;
+    PremiumPicker* m_vatPicker = nullptr;
+    QLabel* m_vatSplit = nullptr;
     QWidget* m_brandBox = nullptr;
     QLabel* m_error = nullptr;
     PremiumAlertModifier* m_reversal = nullptr;

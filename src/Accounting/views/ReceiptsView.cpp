@@ -260,6 +260,26 @@ QList<QAction*> ReceiptsView::newReceiptActions(QObject* parent)
         });
         actions.append(action);
     }
+    // What the client is owed back after a credit note goes back from here too, named after it.
+    const QList<ReceiptsBook::Refundable> refunds
+        = ReceiptsBook::creditNotesToRefund(m_context.fetch<Document>(), m_context);
+    if (!refunds.isEmpty()) {
+        auto* separator = new QAction(parent);
+        separator->setSeparator(true);
+        actions.append(separator);
+        auto* refundHeading = new QAction(L("Remboursement d'un avoir"), parent);
+        refundHeading->setEnabled(false);
+        actions.append(refundHeading);
+    }
+    for (const ReceiptsBook::Refundable& owed : refunds) {
+        auto* action = new QAction(ReceiptsBook::refundOptionLabel(owed), parent);
+        const QUuid id = owed.creditNote->id();
+        connect(action, &QAction::triggered, this, [this, id] {
+            for (Document* document : m_context.fetch<Document>())
+                if (document->id() == id) return refund(*document);
+        });
+        actions.append(action);
+    }
     auto* divider = new QAction(parent);
     divider->setSeparator(true);
     actions.append(divider);
@@ -346,6 +366,15 @@ void ReceiptsView::edit(Payment& payment, bool createdHere)
 void ReceiptsView::payInvoice(Document& invoice)
 {
     auto* sheet = new PaymentSheet(invoice, m_context, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this, &ReceiptsView::reload);
+    m_sheet = sheet;
+    sheet->open();
+}
+
+void ReceiptsView::refund(Document& creditNote)
+{
+    auto* sheet = new PaymentSheet(creditNote, m_context, this, PaymentEntry::Kind::refund);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::finished, this, &ReceiptsView::reload);
     m_sheet = sheet;

@@ -53,6 +53,8 @@ public:
     void exportFile(bool csv);
     void newReceiptWithoutInvoice();
     void payInvoice(Document& invoice);
+    // The refund of what a credit note left the client owed, in the payment sheet's refund form.
+    void refund(Document& creditNote);
     void edit(Payment& payment, bool createdHere = false);
     void askDelete(Payment& payment);
     void askReverse(Payment& payment);

@@ -3,6 +3,7 @@
 #include "Accounting/Bank/BankAccounts.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Foundation/Coding.h"
+#include "Foundation/ReceiptVAT.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
 #include "Model/Client.h"
@@ -135,6 +136,12 @@ QJsonObject paymentRecord(const Payment& payment)
     };
     if (const Document* document = payment.document())
         insertText(object, QStringLiteral("invoiceNumber"), document->number());
+    // A receipt without invoice: its rate and the VAT it holds, where its rate is known.
+    if (const auto rate = payment.vatRateBP(); rate && !payment.document()) {
+        object.insert(QStringLiteral("vatRateBP"), *rate);
+        if (const MoneyResult vat = ReceiptVAT::total(payment.amountCents(), rate, payment.vatCents()))
+            object.insert(QStringLiteral("vatCents"), *vat);
+    }
     return object;
 }
 

@@ -432,6 +432,8 @@ RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QStri
             "sauvegarde. Une copie de sécurité est faite avant.");
     m_confirmation = premiumAlert(this, L("Remplacer toutes les données ?"), message, L("Remplacer"), true,
         QStringLiteral("arrow.counterclockwise.circle.fill"), true, [this] { restore(); });
+    // A password typed and not yet tried; one in use is gone from the field.
+    setTypingToDrop(*this, [this] { return m_password && !m_password->text().isEmpty() && !m_working; });
     rebuild();
     // A plain file is read at once; a protected one waits for its password.
     if (!m_encrypted) load();
@@ -451,8 +453,7 @@ RestoreSheet::~RestoreSheet()
 void RestoreSheet::reject()
 {
     if (m_restoring) return;
-    // A password typed and not yet tried asks first; one in use is gone from the field.
-    if (m_password && !m_password->text().isEmpty() && !m_working) {
+    if (holdsTypingToDrop(*this)) {
         askToDropTyping(*this, [this] { QDialog::reject(); });
         return;
     }

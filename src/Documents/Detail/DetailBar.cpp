@@ -26,7 +26,7 @@ Entry showInFolder()
 
 } // namespace
 
-std::optional<Entry> primaryButton(const Document& document)
+std::optional<Entry> primaryButton(const Document& document, bool refundable)
 {
     const DocumentKind documentKind = kind(document);
     const DocumentStatus documentStatus = status(document);
@@ -42,6 +42,10 @@ std::optional<Entry> primaryButton(const Document& document)
     if (documentKind == DocumentKind::invoice
         && (documentStatus == DocumentStatus::issued || documentStatus == DocumentStatus::partiallyPaid))
         return entry(Action::recordPayment, L("Enregistrer un paiement"), "eurosign.circle", Tint::green);
+    // What the client paid beyond what it owes goes back from the invoice or from its credit note.
+    if (refundable && (documentKind == DocumentKind::invoice || documentKind == DocumentKind::creditNote))
+        return entry(Action::recordRefund, L("Enregistrer un remboursement"), "arrow.uturn.backward.circle",
+            Tint::orange);
     return std::nullopt;
 }
 
@@ -117,7 +121,7 @@ QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasSh
     return entries;
 }
 
-Bar compose(const Document& document, int versionNumber, bool hasShareFile)
+Bar compose(const Document& document, int versionNumber, bool hasShareFile, bool refundable)
 {
     Bar bar;
     bar.languageAndPreview = isEditable(document);
@@ -129,7 +133,7 @@ Bar compose(const Document& document, int versionNumber, bool hasShareFile)
         bar.entries = actionsMenu(document, versionNumber, hasShareFile);
     }
     bar.deleteButton = !document.number();
-    bar.primary = primaryButton(document);
+    bar.primary = primaryButton(document, refundable);
     return bar;
 }
 

@@ -40,6 +40,7 @@ enum class Action {
     issue,
     convert,
     recordPayment,
+    recordRefund,
 };
 
 struct Entry {
@@ -65,9 +66,10 @@ struct Bar {
 };
 
 // `versionNumber` is the quote's place in its version chain; `hasShareFile` tells that the share copy
-// of the document is written, which the "Afficher dans le dossier" entry opens.
-Bar compose(const Document& document, int versionNumber, bool hasShareFile);
-std::optional<Entry> primaryButton(const Document& document);
+// of the document is written, which the "Afficher dans le dossier" entry opens; `refundable` that the
+// client paid beyond what the invoice (of a credit note, the invoice it credits) owes.
+Bar compose(const Document& document, int versionNumber, bool hasShareFile, bool refundable = false);
+std::optional<Entry> primaryButton(const Document& document, bool refundable = false);
 QList<Entry> draftMenu(bool hasShareFile);
 QList<Entry> actionsMenu(const Document& document, int versionNumber, bool hasShareFile);
 

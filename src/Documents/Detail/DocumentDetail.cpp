@@ -4,6 +4,7 @@
 #include "Documents/EInvoicing/FacturXError.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Messaging/DocumentMail.h"
 #include "Documents/Messaging/ExportNaming.h"
 #include "Documents/Messaging/TransferFolder.h"
@@ -99,6 +100,16 @@ QString previewSubtitle(const Document& document)
 {
     if (isProject(document)) return L("Projet de facture");
     return label(kind(document)) + u' ' + displayNumber(document);
+}
+
+bool refundable(Document& document, StoreContext& context)
+{
+    const DocumentKind documentKind = kind(document);
+    if (!document.number()
+        || (documentKind != DocumentKind::invoice && documentKind != DocumentKind::creditNote))
+        return false;
+    Document* invoice = DocumentWorkflow::refundedInvoice(document, context);
+    return invoice && refundableCents(*invoice, context).value_or(0) > 0;
 }
 
 WorkflowResult<void> issue(Document& document, const Instant& now, StoreContext& context)

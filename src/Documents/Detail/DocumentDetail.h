@@ -56,6 +56,9 @@ struct Selection {
 // Issues the document; an issued credit note then cancels the invoice it covers. When that second step
 // fails the credit note stays issued and the failure is returned.
 WorkflowResult<void> issue(Document& document, const Instant& now, StoreContext& context);
+// Whether the client paid beyond what the invoice owes once its credit notes are taken off: a numbered
+// invoice, or a numbered credit note's invoice, then offers a refund.
+bool refundable(Document& document, StoreContext& context);
 WorkflowResult<Selection> convertToInvoice(Document& quote, StoreContext& context);
 WorkflowResult<Selection> createCreditNote(Document& invoice, StoreContext& context);
 // The replacing draft invoice is shown, not the credit note issued on the way.

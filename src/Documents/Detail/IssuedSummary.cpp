@@ -82,6 +82,13 @@ QString paidText(const Document& document)
 {
     const Figures shown = figures(document);
     const QString currency = document.currencyCode();
+    // Paid beyond what the credit notes leave owed: the client's, until it goes back.
+    const qint64 paid = paidCents(document).value_or(0);
+    const qint64 beyond = shown.totalKnown ? paid - (shown.totalCents - shown.creditedCents) : 0;
+    if (beyond > 0 && shown.creditedCents > 0)
+        return L("Payé %1 · avoirs %2 · à rembourser %3")
+            .arg(money(paid, currency), money(shown.creditedCents, currency), money(beyond, currency));
+    if (beyond > 0) return L("Payé %1 · à rembourser %2").arg(money(paid, currency), money(beyond, currency));
     const QString remaining = shown.totalKnown ? money(shown.remainingCents, currency) : unknownAmount;
     if (shown.creditedCents > 0)
         return L("Payé %1 · avoirs %2 · reste %3")

@@ -2,6 +2,7 @@
 
 #include "Documents/Engine/CompanyTexts.h"
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Engine/QuoteVersions.h"
 #include "Documents/Engine/VATExemption.h"
@@ -269,6 +270,17 @@ WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& con
     return {};
 }
 
+// A refund of `refundCents` (given back, in the invoice's currency) stays within what was paid beyond
+// what the invoice owes once its credit notes are taken off.
+WorkflowResult<void> checkRefund(const Document& invoice, qint64 refundCents, StoreContext& context)
+{
+    const std::optional<qint64> refundable = refundableCents(invoice, context);
+    if (!refundable) return std::unexpected(WorkflowError::store(StoreError::readFailed));
+    if (refundCents > *refundable)
+        return std::unexpected(WorkflowError::refundLimit(*refundable, invoice.currencyCode()));
+    return {};
+}
+
 } // namespace
 
 namespace DocumentWorkflow {
@@ -480,24 +492,63 @@ WorkflowResult<Payment*> addPayment(Document& invoice, qint64 amountCents, const
 {
     if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
-    if (amountCents <= 0) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    if (amountCents == 0) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
     const bool inEuros = invoice.currencyCode() == u"EUR";
-    if (!inEuros && (!documentCurrencyCents || *documentCurrencyCents <= 0))
+    // Both amounts go the same way: a refund gives back in both.
+    const bool refund = amountCents < 0;
+    if (!inEuros
+        && (!documentCurrencyCents || *documentCurrencyCents == 0 || (*documentCurrencyCents < 0) != refund))
         return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    if (refund) TRY_CHECK(checkRefund(invoice, inEuros ? -amountCents : -*documentCurrencyCents, context));
     Payment* payment = context.create<Payment>(date, amountCents);
     payment->setDocumentCurrencyCents(inEuros ? std::nullopt : documentCurrencyCents);
     payment->setBrandID(invoice.brandID());
     setMethod(*payment, method);
     payment->setReference(reference);
-    payment->setLabel(paymentLabel(invoice));
+    payment->setLabel(refund ? refundLabel(invoice) : paymentLabel(invoice));
     payment->setPayerName(clientName(invoice));
     payment->setDocument(&invoice);
     refreshPaymentStatus(invoice, context);
     return payment;
 }
 
-WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreContext& context)
+WorkflowResult<Payment*> recordRefund(Document& document, qint64 amountCents, const Instant& date,
+    PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
+    StoreContext& context)
 {
+    if (amountCents <= 0) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    Document* invoice = refundedInvoice(document, context);
+    if (!invoice) return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+    Scope scope(context);
+    Payment* payment = nullptr;
+    TRY_ASSIGN(payment,
+        addPayment(*invoice, -amountCents, date, method, reference,
+            documentCurrencyCents ? std::optional<qint64>(-*documentCurrencyCents) : std::nullopt, context));
+    payment->setLabel(refundLabel(document));
+    TRY_CHECK(saveScope(context, scope));
+    return payment;
+}
+
+Document* refundedInvoice(Document& document, StoreContext& context)
+{
+    if (tavolin::kind(document) == DocumentKind::creditNote)
+        return document.number() ? creditedInvoice(document, context) : nullptr;
+    return &document;
+}
+
+QString refundLabel(const Document& document)
+{
+    if (tavolin::kind(document) == DocumentKind::creditNote)
+        return QStringLiteral("Remboursement de l'avoir ") + displayNumber(document);
+    return QStringLiteral("Remboursement ") + paymentLabel(document);
+}
+
+WorkflowResult<void> linkPayment(Payment& payment, Document& document, StoreContext& context)
+{
+    const bool refund = payment.amountCents() < 0;
+    Document* found = refund ? refundedInvoice(document, context) : &document;
+    if (!found) return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+    Document& invoice = *found;
     if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number()
         || invoice.currencyCode() != u"EUR")
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
@@ -506,12 +557,13 @@ WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreConte
         return std::unexpected(WorkflowError::closure(ClosureError::unreadable(*record)));
     if (isLocked(ledger, payment))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
-    if (payment.document() || payment.amountCents() <= 0)
+    if (payment.document() || payment.amountCents() == 0)
         return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    if (refund) TRY_CHECK(checkRefund(invoice, -payment.amountCents(), context));
     Scope scope(context);
     payment.setDocument(&invoice);
     payment.setBrandID(invoice.brandID());
-    if (payment.label().isEmpty()) payment.setLabel(paymentLabel(invoice));
+    if (payment.label().isEmpty()) payment.setLabel(refund ? refundLabel(document) : paymentLabel(invoice));
     if (payment.payerName().isEmpty()) payment.setPayerName(clientName(invoice));
     refreshPaymentStatus(invoice, context);
     return saveScope(context, scope);

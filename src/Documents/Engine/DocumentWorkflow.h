@@ -68,7 +68,8 @@ WorkflowResult<void> setQuoteStatus(
 WorkflowResult<void> acceptWithSignature(Document& quote, const QByteArray& png, const QString& signer,
     const Instant& date, StoreContext& context);
 
-// Payments.
+// Payments. A negative amount is a refund: of what was paid beyond what the invoice owes once its credit
+// notes are taken off (refundableCents), at most.
 WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, const Instant& date,
     PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
     StoreContext& context);
@@ -77,6 +78,17 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
 WorkflowResult<Payment*> addPayment(Document& invoice, qint64 amountCents, const Instant& date,
     PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
     StoreContext& context);
+// A refund of `amountCents` (positive, given back) from an invoice, or from a credit note on the invoice
+// it credits, named after what it refunds; saved.
+WorkflowResult<Payment*> recordRefund(Document& document, qint64 amountCents, const Instant& date,
+    PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
+    StoreContext& context);
+// The invoice a refund from `document` goes to: the invoice itself, or the one a credit note credits.
+Document* refundedInvoice(Document& document, StoreContext& context);
+// "Remboursement de l'avoir A-2025-0001" or "Remboursement Facture F-2025-0001": not translated.
+QString refundLabel(const Document& document);
+// Links a receipt of the receipts book to the invoice it pays, or, with a negative amount, refunds
+// (`invoice` then may be a credit note: the refund goes to the invoice it credits).
 WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreContext& context);
 // The invoices of the list that can still receive a payment in euros, latest issue date first.
 QList<Document*> openEuroInvoices(const QList<Document*>& documents);

@@ -3,8 +3,11 @@
 #include "Documents/Engine/DocumentState.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Try.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Model/Payment.h"
 #include "Store/StoreContext.h"
 
 namespace tavolin {
@@ -73,18 +76,88 @@ std::optional<qint64> openCents(const Document& invoice, StoreContext& context)
     return open ? std::optional(*open) : std::nullopt;
 }
 
-std::expected<QList<QList<VATPart>>, MoneyError> settledVAT(
-    const Document& invoice, const QList<Document*>& creditNotes, const QList<SettledVAT::Paid>& payments)
+Document* creditedInvoice(const Document& creditNote, StoreContext& context)
 {
-    if (!invoice.vatEnabled()) return QList<QList<VATPart>>(payments.size());
-    SettledVAT::Piece owed;
-    TRY_ASSIGN(owed, SettledVAT::piece(invoice.lines(), invoice.issueDate()));
-    QList<SettledVAT::Piece> credits;
-    for (const Document* note : creditNotes) {
-        if (!note->vatEnabled()) continue;
-        if (const auto credit = SettledVAT::piece(note->lines(), note->issueDate())) credits.append(*credit);
+    const std::optional<QUuid> source = creditNote.sourceID();
+    if (!source) return nullptr;
+    const auto found = context.holding(Document::staticKind, int(Document::Property::id),
+        QVariant::fromValue(*source), "\"kindRaw\" <> 'creditNote'");
+    if (!found) return nullptr;
+    for (Entity* entity : *found) {
+        auto* invoice = static_cast<Document*>(entity);
+        if (kind(*invoice) == DocumentKind::invoice) return invoice;
     }
-    return SettledVAT::shares(owed, credits, payments);
+    return nullptr;
+}
+
+std::optional<qint64> refundableCents(const Document& invoice, StoreContext& context)
+{
+    const std::optional<qint64> open = openCents(invoice, context);
+    if (!open) return std::nullopt;
+    return *open < 0 ? -*open : 0;
+}
+
+std::expected<SettledVAT::Invoice, MoneyError> settledInvoice(
+    const Document& invoice, const QList<Document*>& creditNotes, ActivityCategory companyActivity)
+{
+    SettledVAT::Invoice read;
+    TRY_ASSIGN(read.piece,
+        SettledVAT::piece(invoice.lines(), invoice.vatEnabled(), invoice.issueDate(),
+            invoice.issuedAt().value_or(invoice.issueDate())));
+    for (const Document* note : creditNotes) {
+        const auto credit = SettledVAT::piece(note->lines(), note->vatEnabled(), note->issueDate(),
+            note->issuedAt().value_or(note->issueDate()));
+        if (credit) read.creditNotes.append(*credit);
+    }
+    const OperationCategory category
+        = DocumentFields::operationCategory(invoice.operationCategoryRaw(), companyActivity);
+    // Only a euro invoice with VAT is declared from its lines; any other keeps its VAT on its payments.
+    read.vatDueOnIssue = invoice.vatEnabled() && invoice.currencyCode() == u"EUR"
+        && SettledVAT::dueOnIssue(category, invoice.vatOnDebits());
+    read.mixed = category == OperationCategory::mixed;
+    return read;
+}
+
+SettledVAT::Paid settledPaid(const Payment& payment, qsizetype receipt)
+{
+    const Document* document = payment.document();
+    const bool foreign = document && document->currencyCode() != u"EUR";
+    return {payment.date(), payment.amountCents(), foreign ? payment.documentCurrencyCents() : std::nullopt,
+        receipt};
+}
+
+ActivityCategory companyActivity(StoreContext& context)
+{
+    const QList<Company*> companies = context.fetch<Company>();
+    return companies.isEmpty() ? ActivityCategory::bicServices : activityCategory(*companies.first());
+}
+
+SettledVAT::CarriedAll carriedByPayments(const QList<const Payment*>& payments, StoreContext& context)
+{
+    // Each invoice's payments carry its VAT together: a payment's share follows what the ones before it
+    // and the credit notes left owed.
+    QHash<const Document*, QList<qsizetype>> byDocument;
+    for (qsizetype index = 0; index < payments.size(); ++index)
+        if (const Document* document = payments[index]->document()) byDocument[document].append(index);
+    if (byDocument.isEmpty()) return {QList<SettledVAT::Carried>(payments.size()), std::nullopt};
+    const QHash<const Document*, QList<Document*>> notes
+        = issuedCreditNotes(byDocument.keys(), context).value_or(QHash<const Document*, QList<Document*>>());
+    const ActivityCategory activity = companyActivity(context);
+    QList<SettledVAT::Invoice> invoices;
+    std::optional<MoneyError> failure;
+    for (auto group = byDocument.cbegin(); group != byDocument.cend(); ++group) {
+        auto invoice = settledInvoice(*group.key(), notes.value(group.key()), activity);
+        if (!invoice) {
+            if (!failure) failure = invoice.error();
+            continue;
+        }
+        for (const qsizetype index : group.value())
+            invoice->payments.append(settledPaid(*payments[index], index));
+        invoices.append(std::move(*invoice));
+    }
+    SettledVAT::CarriedAll all = SettledVAT::carried(invoices, payments.size());
+    if (!all.failure) all.failure = failure;
+    return all;
 }
 
 std::expected<int, StoreError> settleCreditedInvoices(StoreContext& context)

@@ -3,6 +3,7 @@
 // VAT its payments carry.
 #pragma once
 
+#include "Foundation/ActivityCategory.h"
 #include "Foundation/SettledVAT.h"
 #include "Store/StoreError.h"
 
@@ -14,6 +15,7 @@
 namespace tavolin {
 
 class Document;
+class Payment;
 class StoreContext;
 
 // The numbered credit notes of a document (drafts take nothing off), found without reading every
@@ -30,12 +32,26 @@ std::optional<qint64> creditedCents(const Document& document, StoreContext& cont
 // The invoice's total less its credit notes less its payments; none when one of them cannot be read.
 std::optional<qint64> openCents(const Document& invoice, StoreContext& context);
 
-// The VAT rate by rate each payment of the invoice carries where VAT falls due as the money comes in
-// (SettledVAT), in the order given: its share of what the invoice still owed at its date, its credit
-// notes with VAT on dated before it taken off. None with VAT off; the error when the invoice's lines or
-// a share leave the 64-bit range (a credit note whose lines do not add up takes nothing off).
-std::expected<QList<QList<VATPart>>, MoneyError> settledVAT(
-    const Document& invoice, const QList<Document*>& creditNotes, const QList<SettledVAT::Paid>& payments);
+// The invoice a credit note credits; nullptr when it names none the store holds (or cannot be read).
+Document* creditedInvoice(const Document& creditNote, StoreContext& context);
+// What was paid beyond what the invoice owes once its credit notes are taken off: what a refund may
+// give back (0 when nothing is owed to the client); none when one of them cannot be read.
+std::optional<qint64> refundableCents(const Document& invoice, StoreContext& context);
+
+// The invoice as the VAT of its payments reads it (SettledVAT), with its numbered credit notes and no
+// payment yet: the company's activity gives the category of an invoice that stored none. The error when
+// its lines do not add up (a credit note whose lines do not add up takes nothing off).
+std::expected<SettledVAT::Invoice, MoneyError> settledInvoice(
+    const Document& invoice, const QList<Document*>& creditNotes, ActivityCategory companyActivity);
+// A payment as the rule reads it, what it carries wanted at `receipt`.
+SettledVAT::Paid settledPaid(const Payment& payment, qsizetype receipt);
+// What each of the payments carries (SettledVAT::carried), in their order, their invoices and credit
+// notes read through the context; a payment without a document carries nothing. A store that cannot be
+// read leaves the credit notes out, as for an invoice without any.
+SettledVAT::CarriedAll carriedByPayments(const QList<const Payment*>& payments, StoreContext& context);
+// The company's activity as the category of an invoice that stored none reads it (services without a
+// company).
+ActivityCategory companyActivity(StoreContext& context);
 
 // Gives the partly paid invoices that their credit notes and payments settle together the status
 // paid, and saves them: stores written before a credit note counted in the status open right. The

@@ -1,5 +1,6 @@
 #include "Documents/Engine/WorkflowError.h"
 
+#include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/CompanyIdentity.h"
 #include "Foundation/Localization.h"
 
@@ -43,6 +44,14 @@ WorkflowError WorkflowError::closure(const ClosureError& cause)
     return error;
 }
 
+WorkflowError WorkflowError::refundLimit(qint64 refundableCents, const QString& currencyCode)
+{
+    if (refundableCents <= 0) return WorkflowError(nothingToRefund);
+    WorkflowError error(refundBeyondPaid);
+    error.amount = moneyText(refundableCents, currencyCode, AppLanguage::current());
+    return error;
+}
+
 bool WorkflowError::operator==(const WorkflowError& other) const
 {
     if (kind != other.kind) return false;
@@ -51,6 +60,8 @@ bool WorkflowError::operator==(const WorkflowError& other) const
         return missingItems == other.missingItems;
     case dateBeforeLastIssued:
         return number == other.number;
+    case refundBeyondPaid:
+        return amount == other.amount;
     case storeFailed:
     case numberingUnreadable:
         return storeError == other.storeError;
@@ -119,6 +130,11 @@ QString WorkflowError::message() const
             .arg(tavolin::message(storeError));
     case serviceBeforeAcquisition:
         return L("La date de mise en service ne peut pas précéder la date d'acquisition : corrigez l'une ou l'autre.");
+    case refundBeyondPaid:
+        return L("Un remboursement rend au plus ce que le client a payé au-delà de ce que la facture doit encore, avoirs déduits : %1.")
+            .arg(amount);
+    case nothingToRefund:
+        return L("Le client n'a rien payé au-delà de ce que la facture doit encore, avoirs déduits : il n'y a rien à rembourser.");
     }
     return {};
 }

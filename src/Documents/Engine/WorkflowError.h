@@ -40,12 +40,15 @@ struct WorkflowError {
         amountOverflow, // an amount left the range of 64-bit cents
         numberingUnreadable, // not every document of the kind could be read: no number is given
         serviceBeforeAcquisition, // a fixed asset goes into service on or after the day it is acquired
+        refundBeyondPaid, // a refund gives back at most what was paid beyond what the invoice owes
+        nothingToRefund, // nothing was paid beyond what the invoice owes
     };
 
     Case kind = notDraft;
     QStringList missingItems; // companyIncomplete: their names
     QList<CompanyField> missingFields; // companyIncomplete: the fields to fill, when known
     QString number; // dateBeforeLastIssued
+    QString amount; // refundBeyondPaid: the most that can be given back, as shown
     StoreError storeError = StoreError::saveFailed;
     ClosureError closureError;
 
@@ -57,6 +60,8 @@ struct WorkflowError {
     static WorkflowError before(const QString& latestNumber);
     static WorkflowError store(StoreError error);
     static WorkflowError closure(const ClosureError& error);
+    // The refusal of a refund beyond `refundableCents`, in the invoice's currency.
+    static WorkflowError refundLimit(qint64 refundableCents, const QString& currencyCode);
 
     bool operator==(const WorkflowError& other) const;
     // The sentence in the current interface language.

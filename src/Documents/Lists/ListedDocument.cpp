@@ -80,8 +80,9 @@ struct Waiting {
     std::optional<qint64> total;
 };
 
-// The documents with VAT on that a payment names: the home screen splits their VAT by rate.
-const char* const paidWithVAT = "vatEnabled AND pk IN (SELECT document FROM \"Payment\")";
+// The documents that a payment names: the home screen splits their VAT by rate, and leaves out what
+// was paid beyond what they owe.
+const char* const paid = "pk IN (SELECT document FROM \"Payment\")";
 // The documents `awaitsClient` names.
 const char* const waitsForClient = "statusRaw IN ('issued', 'sent', 'partiallyPaid')";
 
@@ -108,10 +109,10 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
 }
 
 // The totals of the documents that wait for their client, by row, and the lines of the paid documents
-// with VAT handed to `paid`: one pass over most of the table, in the file's order. The lines of the
+// handed to `paidLines`: one pass over most of the table, in the file's order. The lines of the
 // waiting ones are kept and then decoded by several threads at once.
 std::optional<QHash<qint64, std::optional<qint64>>> readWaitingTotals(
-    StoreReader& reader, const StoredLinesSink& paid)
+    StoreReader& reader, const StoredLinesSink& paidLines)
 {
     struct Kept {
         qint64 row;
@@ -119,15 +120,14 @@ std::optional<QHash<qint64, std::optional<qint64>>> readWaitingTotals(
         bool vatEnabled;
     };
     QList<Kept> kept;
-    const QByteArray query = QByteArray("SELECT pk, lines, vatEnabled, ") + paidWithVAT + ", "
-        + waitsForClient + " FROM \"Document\" WHERE " + waitsForClient + " OR (" + paidWithVAT
-        + ") ORDER BY pk";
+    const QByteArray query = QByteArray("SELECT pk, lines, vatEnabled, ") + paid + ", " + waitsForClient
+        + " FROM \"Document\" WHERE " + waitsForClient + " OR (" + paid + ") ORDER BY pk";
     StoredRows found(reader, query.constData());
     while (found.next()) {
         const qint64 row = found.integer(0);
         const QByteArray lines = found.bytes(1).toByteArray();
         if (found.integer(4) != 0) kept.append({row, lines, found.integer(2) != 0});
-        if (found.integer(3) != 0) paid({row, lines});
+        if (found.integer(3) != 0) paidLines({row, lines, found.integer(2) != 0, {}, {}});
     }
     if (found.failed()) return std::nullopt;
     const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(decodingPool(), kept,
@@ -335,19 +335,19 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
     return stored;
 }
 
-std::optional<StoredDocuments> readStoredDocuments(const QString& storePath, StoreReader& reader,
-    const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
+std::optional<StoredDocuments> readStoredDocuments(
+    const QString& storePath, StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLines)
 {
     // The pass over the lines, most of the table, runs meanwhile on a connection of its own, maybe one
     // save later: a save between the two moves the revisions the caller read at, and it reads again,
     // as after any save. On the workers rather than the decoding threads, which it waits for.
-    QFuture<std::optional<QHash<qint64, std::optional<qint64>>>> lines = runOnWorker(
-        [&storePath, &paidLinesWithVAT]() -> std::optional<QHash<qint64, std::optional<qint64>>> {
-            StoreReader own(storePath);
-            if (!own.isOpen()) return std::nullopt;
-            own.begin();
-            return readWaitingTotals(own, paidLinesWithVAT);
-        });
+    QFuture<std::optional<QHash<qint64, std::optional<qint64>>>> lines
+        = runOnWorker([&storePath, &paidLines]() -> std::optional<QHash<qint64, std::optional<qint64>>> {
+              StoreReader own(storePath);
+              if (!own.isOpen()) return std::nullopt;
+              own.begin();
+              return readWaitingTotals(own, paidLines);
+          });
     reader.begin();
     std::optional<QHash<qint64, QString>> clientNames = readClientNames(reader);
     std::optional<SpanRead> span;

@@ -83,6 +83,9 @@ void addUpCreditNotes(const QList<ListedDocument*>& documents);
 struct StoredDocumentLines {
     qint64 row = 0;
     QByteArray lines;
+    bool vatEnabled = false;
+    Instant issueDate;
+    Instant issuedAt;
 };
 
 // The documents as the lists read them, straight from the store file: the rows in the file's order
@@ -100,14 +103,14 @@ struct StoredDocuments {
 using StoredLinesSink = std::function<void(StoredDocumentLines)>;
 // None when the file could not be read.
 std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar);
-// The same, the lines of every document with VAT on that a payment names (the receipts' VAT comes from
-// them) handed to `paidLinesWithVAT`, on another thread, in the pass that adds up the totals of the
-// documents awaiting their client: a document's columns lie together in the file, so that another
-// query for them would read every record again. That pass reads the file at `storePath` on a
-// connection of its own while `reader` reads the list's columns from their index: on two cores the
+// The same, the lines of every document that a payment names (the receipts' VAT and what they pay
+// beyond what is owed come from them) handed to `paidLines`, on another thread, in the pass that adds up
+// the totals of the documents awaiting their client: a document's columns lie together in the file, so
+// that another query for them would read every record again. That pass reads the file at `storePath`
+// on a connection of its own while `reader` reads the list's columns from their index: on two cores the
 // two take about as long.
 std::optional<StoredDocuments> readStoredDocuments(const QString& storePath, StoreReader& reader,
-    const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT);
+    const Calendar& calendar, const StoredLinesSink& paidLines);
 // The name in a frozen client copy as SQLite's json_extract(copy, '$.name') reads it from well-formed
 // JSON whose top object's first "name" is a text; none otherwise. Read here, it costs a fraction of
 // what SQLite's JSON functions cost for every document of the list.

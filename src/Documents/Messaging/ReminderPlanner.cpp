@@ -83,4 +83,17 @@ QList<Reminder> plan(const Inputs& inputs, const Calendar& calendar)
     return reminders;
 }
 
+Reminder withoutDetails(const Reminder& reminder)
+{
+    Reminder shown = reminder;
+    if (reminder.id.startsWith(u"facture-")) {
+        shown.title = L("Une facture est échue");
+        shown.body = L("Ouvrez Tavolin pour la voir.");
+    } else if (reminder.id.startsWith(u"tache-")) {
+        shown.body = L("Ouvrez Tavolin pour la voir.");
+    }
+    // Declarations and the CFE name a date and a site only.
+    return shown;
+}
+
 } // namespace tavolin::ReminderPlanner

@@ -55,5 +55,8 @@ Instant nineOClock(const Instant& date, const Calendar& calendar);
 void sortedByDate(QList<Reminder>& reminders);
 // Texts in the current interface language.
 QList<Reminder> plan(const Inputs& inputs, const Calendar& calendar);
+// The same reminder without what it tells of the data (a client, an amount, a number, a task's words),
+// for a desktop that shows it while the program's lock is on: what it is about, and to open the program.
+Reminder withoutDetails(const Reminder& reminder);
 
 } // namespace tavolin::ReminderPlanner

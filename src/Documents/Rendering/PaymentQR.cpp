@@ -10,7 +10,7 @@ namespace tavolin {
 
 namespace {
 
-constexpr qint64 largestAmountCents = 99'999'999'999;
+constexpr qint64 largestTransferCents = 99'999'999'999;
 
 QString withoutWhiteSpaceUpperCased(const QString& text)
 {
@@ -39,7 +39,7 @@ std::optional<QString> epcPaymentPayload(
     const QString& name, const QString& iban, const QString& bic, qint64 amountCents, const QString& text)
 {
     const QString cleanIBAN = withoutWhiteSpaceUpperCased(iban);
-    if (characterCount(cleanIBAN) < 15 || amountCents < 1 || amountCents > largestAmountCents)
+    if (characterCount(cleanIBAN) < 15 || amountCents < 1 || amountCents > largestTransferCents)
         return std::nullopt;
     const QString amount
         = QStringLiteral("EUR%1.%2").arg(amountCents / 100).arg(amountCents % 100, 2, 10, QChar(u'0'));

@@ -65,7 +65,8 @@ public:
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
         if (row.kind == Row::heading) return row.category ? label(*row.category) : QString();
         if (row.kind == Row::line) return row.item->label();
-        return {};
+        // The row holding the categories' card is read as the card's title.
+        return L("Catégories du menu des devis et factures");
     }
 
 private:

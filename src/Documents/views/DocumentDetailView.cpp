@@ -299,7 +299,8 @@ void DocumentDetailView::rebuildHeader()
     const int version = versionNumber(m_document, m_context);
     const QString title = DocumentDetail::titleLine(m_document, version);
     const QString subtitle = DocumentDetail::subtitle(m_document);
-    const DetailBar::Bar bar = DetailBar::compose(m_document, version, m_shareFile.has_value());
+    const DetailBar::Bar bar = DetailBar::compose(
+        m_document, version, m_shareFile.has_value(), DocumentDetail::refundable(m_document, m_context));
     const AppLanguage language = printLanguage(m_document);
     if (m_header && bar == m_bar && m_shownStatus == shown && title == m_shownTitle
         && subtitle == m_shownSubtitle && m_shownLanguage == language)
@@ -554,6 +555,8 @@ void DocumentDetailView::trigger(DetailBar::Action action)
             m_document, [this](int months, Instant first) { createRecurring(months, first); }, this));
     case Action::recordPayment:
         return present(new PaymentSheet(m_document, m_context, this));
+    case Action::recordRefund:
+        return present(new PaymentSheet(m_document, m_context, this, PaymentEntry::Kind::refund));
     case Action::correct:
         return m_confirmCorrect->setPresented(true);
     case Action::creditNote:

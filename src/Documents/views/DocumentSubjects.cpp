@@ -148,6 +148,8 @@ DocumentSubjectsSheet::DocumentSubjectsSheet(StoreContext* context, QWidget* par
     addRow->setSpacing(10);
     m_newSubject = new QLineEdit;
     m_newSubject->setPlaceholderText(L("Ex. : Maintenance mensuelle"));
+    // A subject typed but not added is what the close would drop.
+    setTypingToDrop(*this, [this] { return !m_newSubject->text().trimmed().isEmpty(); });
     addRow->addWidget(
         new PremiumFieldBox(L("Nouvel objet"), QStringLiteral("text.quote"), Palette::violet(), m_newSubject),
         1);
@@ -294,7 +296,7 @@ void DocumentSubjectsSheet::reject()
 {
     // Escape and the window's close button close through the sheet's own button: the subjects edited are
     // saved; a new one typed but not added asks first.
-    if (m_newSubject->text().trimmed().isEmpty()) {
+    if (!holdsTypingToDrop(*this)) {
         closeSheet();
         return;
     }

@@ -357,6 +357,10 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
         if (index.row() < m_model->rowCount()) setSelectedDocumentID(m_model->rows().at(index.row())->id);
     });
     m_rowsStack->addWidget(m_list);
+    m_noResult = new NoResultView(
+        quotes ? QStringLiteral("doc.text.magnifyingglass") : QStringLiteral("doc.richtext.fill"),
+        quotes ? Palette::violet() : Palette::blue());
+    m_rowsStack->addWidget(m_noResult);
     split->addWidget(background);
 
     m_detailPane = new PremiumBackground;
@@ -595,7 +599,10 @@ void DocumentsView::rebuildRows(bool keepsScroll)
         m_loadingNote->setText(quotes ? L("Chargement des devis…") : L("Chargement des factures…"));
         setTextColor(m_loadingNote, Palette::secondary(isDarkAppearance(this)));
     }
-    m_rowsStack->setCurrentIndex(m_loading ? 0 : m_rows.isEmpty() ? 1 : 2);
+    // A search or filters that hide every document say so; the invitation to make a first one is for a
+    // list that has none.
+    m_noResult->setSearch(m_filter.search);
+    m_rowsStack->setCurrentIndex(m_loading ? 0 : !m_rows.isEmpty() ? 2 : m_visible.isEmpty() ? 1 : 3);
     // Only the rows in sight are drawn: a letter typed in the search draws a screenful of cards,
     // whatever the number of documents it finds. A save keeps the reader where they were; a new
     // filter starts from the top.

@@ -23,6 +23,7 @@ class AppNavigation;
 class CardListView;
 class DocumentDetailView;
 class DocumentRowsModel;
+class NoResultView;
 class PremiumCard;
 class PremiumHeader;
 class PremiumPicker;
@@ -131,7 +132,9 @@ private:
     QScrollArea* m_pillsScroller = nullptr;
     QWidget* m_menuRow = nullptr;
     QLineEdit* m_searchField = nullptr;
-    QStackedLayout* m_rowsStack = nullptr; // the documents coming, none to list, or the rows
+    // The documents coming, none to list, the rows, or none of them passing the search and filters.
+    QStackedLayout* m_rowsStack = nullptr;
+    NoResultView* m_noResult = nullptr;
     QLabel* m_loadingNote = nullptr;
     CardListView* m_list = nullptr;
     DocumentRowsModel* m_model = nullptr;

@@ -41,9 +41,10 @@ QList<PremiumPicker::Option> methodOptions()
 
 } // namespace
 
-PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* parent)
+PaymentSheet::PaymentSheet(
+    Document& document, StoreContext& context, QWidget* parent, PaymentEntry::Kind kind)
     : QDialog(parent)
-    , m_entry(invoice, context)
+    , m_entry(document, context, Instant::now(), Calendar::current(), kind)
     , m_baseHeight(m_entry.isEuroInvoice() ? euroHeight : foreignHeight)
     , m_typing(new TypingGuard(*this))
 {
@@ -54,8 +55,10 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_confirm, &QAbstractButton::clicked, this, &PaymentSheet::confirm);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
-    column->addWidget(new PremiumHeader(L("Paiement reçu"), m_entry.subtitle(),
-        QStringLiteral("eurosign.circle.fill"), Palette::green(), {m_confirm, close}));
+    const bool refund = m_entry.isRefund();
+    column->addWidget(new PremiumHeader(m_entry.title(), m_entry.subtitle(),
+        refund ? QStringLiteral("arrow.uturn.backward.circle.fill") : QStringLiteral("eurosign.circle.fill"),
+        refund ? Palette::orange() : Palette::green(), {m_confirm, close}));
 
     auto* items = new QVBoxLayout;
     items->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
@@ -88,9 +91,17 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
         refresh();
     });
     pair->addWidget(
-        new PremiumFieldBox(L("Date d'encaissement"), QStringLiteral("calendar"), Palette::blue(), m_date),
-        1);
+        new PremiumFieldBox(m_entry.dateCaption(), QStringLiteral("calendar"), Palette::blue(), m_date), 1);
     items->addLayout(pair);
+    if (refund) {
+        m_limit = new QLabel(m_entry.limitText());
+        m_limit->setWordWrap(true);
+        m_limit->setFont(styleFont(12));
+        setTextColor(m_limit, Palette::secondary());
+        // Read with the amount it bounds.
+        m_amount->setAccessibleDescription(m_limit->text());
+        items->addWidget(m_limit);
+    }
 
     m_note = new LateEntryNote(m_entry.date);
     items->addWidget(m_note);

@@ -1,6 +1,7 @@
-// The sheet that records one payment received on an issued invoice: amount (and, in a foreign
-// currency, the amount settled in it), cash-in date, method and reference. It closes once the payment
-// is stored; a refusal or a failed save is shown inside it with every field kept.
+// The sheet that records one payment received on an issued invoice, or one refund given back from an
+// invoice or a credit note: amount (and, in a foreign currency, the amount settled in it), date, method
+// and reference; a refund's limit stands under its amount. It closes once the payment is stored; a
+// refusal or a failed save is shown inside it with every field kept.
 #pragma once
 
 #include "Documents/Detail/PaymentEntry.h"
@@ -25,7 +26,8 @@ class TypingGuard;
 class PaymentSheet : public QDialog {
     Q_OBJECT
 public:
-    PaymentSheet(Document& invoice, StoreContext& context, QWidget* parent = nullptr);
+    PaymentSheet(Document& document, StoreContext& context, QWidget* parent = nullptr,
+        PaymentEntry::Kind kind = PaymentEntry::Kind::payment);
 
     const PaymentEntry& entry() const { return m_entry; }
     AmountField* amountField() const { return m_amount; }
@@ -35,6 +37,7 @@ public:
     QLineEdit* referenceField() const { return m_reference; }
     CircleIconButton* confirmButton() const { return m_confirm; }
     LateEntryNote* lateEntryNote() const { return m_note; }
+    QLabel* limitLabel() const { return m_limit; } // none for a payment
     // The last refusal or failed save; empty while there is none.
     QString errorText() const;
 
@@ -55,6 +58,7 @@ private:
     QLineEdit* m_reference;
     CircleIconButton* m_confirm;
     LateEntryNote* m_note;
+    QLabel* m_limit = nullptr;
     QLabel* m_error;
     TypingGuard* m_typing;
 };

@@ -325,12 +325,19 @@ void MemosView::reloadList()
 {
     retireItems(m_rows);
     m_rowWidgets.clear();
-    m_header->setSubtitle(L("%1 mémo(s)").arg(countText(m_context.count<Memo>())));
+    const qsizetype stored = m_context.count<Memo>();
+    m_header->setSubtitle(L("%1 mémo(s)").arg(countText(stored)));
     const QList<Memo*> memos = filteredMemos();
     if (memos.isEmpty()) {
-        m_rows->addWidget(
-            new EmptyStateView(L("Aucun mémo"), L("Notez numéros de dossier, comptes rendus d'appel, idées…"),
-                QStringLiteral("note.text"), Palette::orange()));
+        if (stored == 0) {
+            m_rows->addWidget(new EmptyStateView(L("Aucun mémo"),
+                L("Notez numéros de dossier, comptes rendus d'appel, idées…"), QStringLiteral("note.text"),
+                Palette::orange()));
+        } else {
+            auto* none = new NoResultView(QStringLiteral("note.text"), Palette::orange());
+            none->setSearch(m_search);
+            m_rows->addWidget(none);
+        }
         showRebuilt(m_rows);
         return;
     }

@@ -256,7 +256,7 @@ bool OfficeEditor::canSave() const
 void OfficeEditor::refresh()
 {
     const QString title = headerTitle();
-    if (m_header->titleLabel()->text() != title) m_header->titleLabel()->setText(title);
+    if (m_header->titleLabel()->text() != title) m_header->setTitle(title);
     const QString subtitle = headerSubtitle();
     if (m_header->subtitleLabel()->text() != subtitle) m_header->setSubtitle(subtitle);
     if (QWidget* chip = m_header->chip()) chip->update();

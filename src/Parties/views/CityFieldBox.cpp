@@ -152,6 +152,10 @@ void CityFieldBox::updateList()
 {
     const QStringList towns = suggestions();
     const bool shown = m_state.isListShown(m_edit->hasFocus(), false, towns.size()) && window();
+    // The list takes no focus: a screen reader hears the towns offered with the field.
+    m_edit->setAccessibleDescription(shown
+            ? L("%1 : %2").arg(cityListHeaderText(towns.size()), towns.join(QStringLiteral(", ")))
+            : QString());
     if (!shown) {
         if (m_card) m_card->hide();
         return;

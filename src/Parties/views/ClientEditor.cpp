@@ -81,10 +81,9 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     column->addWidget(m_photoCard);
 
     auto* names = new AdaptiveStack(12, Qt::AlignVCenter);
+    // Its caption follows the kind of client (refresh).
     m_nameBox = new PremiumFieldBox(QString(), QStringLiteral("textformat"), Palette::teal(),
         addLine("name", L("Nom"), client.name(), [this](const QString& t) { m_client.setName(t); }));
-    // The box's caption is the header's: the field is named by what it holds.
-    nameField(field(QStringLiteral("name")), L("Nom"));
     names->addWidget(m_nameBox);
     names->addWidget(
         new PremiumFieldBox(L("Contact"), QStringLiteral("person.crop.circle"), Palette::violet(),
@@ -244,7 +243,7 @@ void ClientEditor::refresh()
 {
     if (auto* header = qobject_cast<PremiumHeader*>(m_header)) header->setTitle(headerTitle());
     m_saveButton->setEnabled(canSave());
-    m_nameBox->caption()->setText(m_client.isCompany() ? L("Raison sociale") : L("Nom et prénom"));
+    m_nameBox->setCaption(m_client.isCompany() ? L("Raison sociale") : L("Nom et prénom"));
     m_identifiers->setVisible(m_client.isCompany());
     if (ClientForm::hasName(m_client.name())) m_missing->hide();
     const auto countryNote = ClientForm::unknownCountryNote(m_client.country());

@@ -221,6 +221,8 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
             edit(client);
     });
     m_stack->addWidget(m_list);
+    m_noResult = new NoResultView(QStringLiteral("person.2.fill"), Palette::teal());
+    m_stack->addWidget(m_noResult);
     column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, [this] { reload(); });
@@ -290,7 +292,8 @@ void ClientsView::reload()
     m_shownArchived = m_showArchived;
     m_shownSearch = m_search;
     m_header->setSubtitle(ClientListing::clientCountText(clients.size()));
-    m_stack->setCurrentIndex(clients.isEmpty() ? 0 : 1);
+    m_noResult->setSearch(m_search);
+    m_stack->setCurrentIndex(clients.isEmpty() ? (all.isEmpty() ? 0 : 2) : 1);
     m_model->setRows(std::move(clients));
 }
 

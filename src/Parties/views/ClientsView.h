@@ -17,6 +17,7 @@ namespace tavolin {
 class CardListView;
 class Client;
 class ClientListModel;
+class NoResultView;
 class PremiumHeader;
 class StoreContext;
 class TypingPause;
@@ -60,6 +61,7 @@ private:
     PremiumHeader* m_header;
     WindowSearchField* m_searchField;
     QStackedLayout* m_stack;
+    NoResultView* m_noResult;
     CardListView* m_list;
     ClientListModel* m_model;
     TypingPause* m_searchPause;

@@ -137,8 +137,9 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(4);
             row->addWidget(edit, 1);
-            m_categoryMenu = menuButton(QStringLiteral("categoryMenu"),
-                QStringLiteral("chevron.down.circle.fill"), Palette::orange(), 16, L("Catégorie"));
+            m_categoryMenu
+                = menuButton(QStringLiteral("categoryMenu"), QStringLiteral("chevron.down.circle.fill"),
+                    Palette::orange(), 16, L("Catégories déjà utilisées"));
             auto* menu = new QMenu(m_categoryMenu);
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillCategoryMenu(menu); });
             m_categoryMenu->setMenu(menu);

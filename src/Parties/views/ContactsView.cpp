@@ -370,11 +370,8 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
         L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
         // clang-format on
         QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
-    m_listStack->addWidget(new EmptyStateView(L("Aucun résultat"),
-        // clang-format off
-        L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
-        // clang-format on
-        QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
+    m_noResult = new NoResultView(QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet());
+    m_listStack->addWidget(m_noResult);
     m_list = new CardListView(CardListView::Look{listInset, 0, listInset, rowGap, rowPadding, 12});
     m_list->setAccessibleName(L("Contacts"));
     m_model = new ContactListModel(this);
@@ -555,6 +552,7 @@ void ContactsView::reload()
     m_pillBar->setFixedHeight(CategoryPill::pillHeight() + 10);
 
     const QList<Contact*> visible = visibleContacts();
+    m_noResult->setSearch(m_search);
     m_listStack->setCurrentIndex(visible.isEmpty() ? (all.isEmpty() ? 0 : 1) : 2);
     m_model->setRows(visible);
     buildDetail();

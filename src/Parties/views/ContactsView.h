@@ -19,6 +19,7 @@ class AppNavigation;
 class CardListView;
 class ContactListModel;
 class Contact;
+class NoResultView;
 class NoteRow;
 class PremiumHeader;
 class StoreContext;
@@ -78,6 +79,7 @@ private:
     QWidget* m_pillBar;
     QBoxLayout* m_pills;
     QStackedLayout* m_listStack;
+    NoResultView* m_noResult;
     CardListView* m_list;
     ContactListModel* m_model;
     TypingPause* m_searchPause;

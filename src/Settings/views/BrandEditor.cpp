@@ -360,7 +360,7 @@ bool BrandEditor::canSave() const
 
 void BrandEditor::refresh()
 {
-    if (auto* header = qobject_cast<PremiumHeader*>(m_header)) header->titleLabel()->setText(headerTitle());
+    if (auto* header = qobject_cast<PremiumHeader*>(m_header)) header->setTitle(headerTitle());
     m_saveButton->setEnabled(canSave());
     const bool used = isUsed();
     m_deleteButton->setEnabled(!used);

@@ -10,6 +10,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/Divider.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -69,6 +70,8 @@ public:
         const qint64 shownDay = CompanySettings::shownClosingDay(company.fiscalYearEndDay(), month);
         m_day = new PremiumPicker(int(shownDay), QString::number(shownDay), true, std::nullopt, days);
         m_day->setObjectName(QStringLiteral("company-fiscalYearEndDay"));
+        // The caption beside them names the first; the second says what it is.
+        nameField(m_day, L("Date de clôture de l'exercice"));
         connect(m_day, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             m_form.company().setFiscalYearEndDay(value.toInt());
             m_form.edited();
@@ -80,6 +83,7 @@ public:
             CompanySettings::monthName(int(month), AppLanguage::current()), true, QStringLiteral("calendar"),
             months);
         m_month->setObjectName(QStringLiteral("company-fiscalYearEndMonth"));
+        nameField(m_month, L("Mois de clôture de l'exercice"));
         connect(m_month, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             Company& company = m_form.company();
             company.setFiscalYearEndMonth(value.toInt());

@@ -46,6 +46,7 @@ LockPasswordSheet::LockPasswordSheet(AppLock& lock, bool enable, QWidget* parent
     m_password->setEchoMode(QLineEdit::Password);
     items->addWidget(
         new PremiumFieldBox(L("Mot de passe"), QStringLiteral("key.fill"), Palette::indigo(), m_password));
+    setTypingToDrop(*this, [this] { return !m_password->text().isEmpty(); });
     m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->hide();
     tieError(m_error, m_password);
@@ -94,7 +95,7 @@ void LockPasswordSheet::submit()
 
 void LockPasswordSheet::reject()
 {
-    if (m_password->text().isEmpty()) {
+    if (!holdsTypingToDrop(*this)) {
         QDialog::reject();
         return;
     }

@@ -70,6 +70,15 @@ void addFile(ExpensesView* view, const QString& path)
     ASSERT_TRUE(examined.wait(20000)) << path.toStdString();
 }
 
+// A file the user will choose, written into `folder`.
+QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+}
+
 void attachFile(ExpenseEditor* editor, const QString& path)
 {
     QSignalSpy examined(editor, &ExpenseEditor::attachmentExamined);
@@ -419,12 +428,6 @@ TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNoth
     auto* view = new ExpensesView(*context, &navigation);
     show(view);
     QTemporaryDir folder;
-    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    };
     QByteArray random(4096, Qt::Uninitialized);
     for (int i = 0; i < random.size(); ++i)
         random[i] = char((i * 7919 + 13) % 251);
@@ -433,9 +436,10 @@ TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNoth
     const QString notAReceipt
         = QStringLiteral(" n'est ni un PDF ni une image lisible : il n'est pas gardé comme justificatif.");
     const std::pair<QString, QString> refused[] = {
-        {write(QStringLiteral("données.bin"), random), QStringLiteral("« données.bin »") + notAReceipt},
+        {writeFile(folder, QStringLiteral("données.bin"), random),
+            QStringLiteral("« données.bin »") + notAReceipt},
         // A HEIC photo whose header claims more rows than its picture holds: read at once when dropped.
-        {write(QStringLiteral("IMG_0002.HEIC"), taller.readAll()), HeifImages::damagedMessage()},
+        {writeFile(folder, QStringLiteral("IMG_0002.HEIC"), taller.readAll()), HeifImages::damagedMessage()},
     };
     for (const auto& [path, message] : refused) {
         // Dragged over the screen and dropped, as the user does.
@@ -456,8 +460,8 @@ TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNoth
     picture(QStringLiteral("purchases-refused-file"));
 
     // Attached from the editor: refused, too large or unreadable, each says so and keeps the receipt.
-    const QString pdfPath
-        = write(QStringLiteral("ticket.pdf"), receiptPDF(receiptLines(QStringLiteral("14/03/2025"))));
+    const QString pdfPath = writeFile(
+        folder, QStringLiteral("ticket.pdf"), receiptPDF(receiptLines(QStringLiteral("14/03/2025"))));
     view->addExpense();
     ASSERT_TRUE(view->editor());
     ExpenseEditor* editor = view->editor();
@@ -483,6 +487,57 @@ TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNoth
     attachFile(editor, pdfPath); // a receipt after all: the refusal goes
     EXPECT_EQ(editor->errorText(), QString());
     EXPECT_EQ(context->count<Attachment>(), 2);
+}
+
+// Files chosen with "Importer" or "Joindre…" that are no receipt the program can read: each says why in
+// its own words, and nothing is stored, neither an expense nor a receipt.
+TEST_F(ExpensesScreenTest, ABadFileChosenToImportOrAttachSaysWhyAndStoresNothing)
+{
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QTemporaryDir folder;
+    const QByteArray photo = pngBytes(receiptPicture(receiptLines(QStringLiteral("14/03/2025"))));
+    const QString notKept = QStringLiteral(" n'est pas gardé comme justificatif. ");
+    const std::pair<QString, QString> bad[] = {
+        {writeFile(folder, QStringLiteral("ticket.png"), photo.left(photo.size() / 2)),
+            QStringLiteral(
+                "« ticket.png » est une image endommagée ou incomplète : elle ne peut pas être lue "
+                "et n'est pas gardée comme justificatif.")},
+        {fixturePath(QStringLiteral("receipts/huge-header.png")),
+            QStringLiteral(
+                "« huge-header.png » annonce une image de 100\u202f000 × 100\u202f000 pixels, trop "
+                "grande pour être lue : elle n'est pas gardée comme justificatif.")},
+        {fixturePath(QStringLiteral("receipts/external-entity.xml")),
+            QStringLiteral("« external-entity.xml »") + notKept
+                + QStringLiteral("Ce fichier XML contient une déclaration de type de document (DOCTYPE), "
+                                 "refusée par sécurité : il n'a pas été lu.")},
+        {fixturePath(QStringLiteral("receipts/amount-out-of-range.xml")),
+            QStringLiteral("« amount-out-of-range.xml »") + notKept
+                + QStringLiteral(
+                    "Les montants de cette facture électronique sont démesurés ou ne s'additionnent "
+                    "pas (lignes, total HT, TVA, total TTC) : elle n'a pas été importée.")},
+    };
+    QSignalSpy saves(context.get(), &StoreContext::saved);
+    // "Importer" hands the chosen file to the screen.
+    for (const auto& [path, message] : bad) {
+        addFile(view, path);
+        EXPECT_EQ(view->errorText(), message);
+        EXPECT_FALSE(view->editor());
+        EXPECT_EQ(context->count<Expense>(), 0);
+        EXPECT_EQ(context->count<Attachment>(), 0);
+    }
+    // "Joindre…" hands it to the open expense, which keeps no receipt.
+    view->addExpense();
+    ASSERT_TRUE(view->editor());
+    ExpenseEditor* editor = view->editor();
+    for (const auto& [path, message] : bad) {
+        attachFile(editor, path);
+        EXPECT_EQ(editor->errorText(), message);
+        EXPECT_FALSE(editor->expense().attachmentFileName());
+        EXPECT_EQ(context->count<Attachment>(), 0);
+    }
+    picture(QStringLiteral("expense-editor-refused-picture"), editor);
+    EXPECT_EQ(saves.count(), 0);
 }
 
 TEST_F(ExpensesScreenTest, WebPAndTiffPhotosOfAReceiptAreKeptReadAndShown)

@@ -3,6 +3,8 @@
 #include "Accounting/Assets/AssetRegister.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
 #include "Accounting/views/ClosureCard.h"
+#include "Accounting/views/ExpenseEditor.h"
+#include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/FixedAssetEditor.h"
 #include "Accounting/views/FixedAssetsView.h"
 #include "Model/FixedAsset.h"
@@ -282,4 +284,35 @@ TEST_F(FixedAssetScreensTest, TheClosureCardCountsConfirmsAndMovesOn)
     EXPECT_FALSE(context->hasChanges());
     EXPECT_TRUE(card.texts().contains(QStringLiteral("Clos jusqu'au 31/12/%1").arg(year - 1)));
     EXPECT_NE(card.effectiveDate(), first);
+}
+
+// The register tells where a purchase is turned into an asset by quoting the expense sheet's switch in
+// the words that sheet shows, in every language.
+TEST_F(FixedAssetScreensTest, TheRegisterQuotesTheExpenseSheetsSwitchAsItReads)
+{
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        SCOPED_TRACE(language.rawValue().toStdString());
+        AppLanguage::Override shown(language);
+        auto* expenses = new ExpensesView(*context, &navigation);
+        show(expenses);
+        expenses->addExpense();
+        ASSERT_TRUE(expenses->editor());
+        const auto* assetSwitch = expenses->editor()->findChild<QCheckBox*>(QStringLiteral("assetSwitch"));
+        ASSERT_TRUE(assetSwitch);
+        // The switch's words before what it explains in brackets.
+        const QString caption = assetSwitch->text().section(QStringLiteral(" ("), 0, 0);
+        expenses->editor()->close();
+        delete expenses;
+        context->rollback();
+        auto* view = new FixedAssetsView(*context);
+        show(view);
+        const QStringList texts = labels(*view);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&caption](const QString& text) {
+            return text.contains(caption) && text.contains(u"500");
+        })) << caption.toStdString();
+        if (language != AppLanguage::french)
+            for (const QString& text : texts)
+                EXPECT_FALSE(text.contains(QStringLiteral("Immobiliser"))) << text.toStdString();
+        delete view;
+    }
 }

@@ -2,6 +2,7 @@
 #include "Accounting/views/ReceiptsView.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Accounting/views/RegisterLists.h"
+#include "Documents/views/PaymentSheet.h"
 #include "Installed.h"
 #include "Model/PieceRules.h"
 #include "RegisterScreensFixture.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -251,4 +253,48 @@ TEST_F(ReceiptsScreenTest, ALockedReceiptIsReversedNotDeleted)
     editor->grab().save(galleryPath(QStringLiteral("receipt-editor-locked.png")));
     editor->close();
     EXPECT_EQ(context->count<Payment>(), 3);
+}
+
+// The receipts book gives back what a credit note left the client owed: chosen among the credit notes
+// in the new receipt's menu, recorded in the payment sheet's refund form, shown as a negative line.
+TEST_F(ReceiptsScreenTest, ARefundIsChosenAmongTheCreditNotesThatOweTheClient)
+{
+    Document* invoice = issued(DocumentKind::invoice, thisYear(1, 10), 100000); // 1 200,00
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 120000, thisYear(1, 20), PaymentMethod::transfer, {}, std::nullopt, *context));
+    Document* note = creditNote(*invoice, thisYear(2, 3), 20000); // 200,00 + 40,00
+    ASSERT_TRUE(note);
+
+    auto* view = new ReceiptsView(*context, &navigation);
+    show(view);
+    const QString option = *note->number() + QStringLiteral(" — Société Martin — à rembourser 240,00\u00A0€");
+    QStringList menu = view->newReceiptMenuTexts();
+    const qsizetype heading = menu.indexOf(QStringLiteral("Remboursement d'un avoir"));
+    ASSERT_GE(heading, 0) << qPrintable(menu.join(u'|'));
+    EXPECT_EQ(menu.value(heading + 1), option);
+
+    auto* add = view->findChild<QAbstractButton*>(QStringLiteral("newReceipt"));
+    ASSERT_NE(add, nullptr);
+    add->click();
+    auto* opened = add->findChild<QMenu*>();
+    ASSERT_NE(opened, nullptr);
+    picture(QStringLiteral("receipts-book-refund-menu"), opened);
+    QAction* choice = nullptr;
+    for (QAction* action : opened->actions())
+        if (action->text() == option) choice = action;
+    ASSERT_NE(choice, nullptr);
+    opened->close();
+    choice->trigger();
+    auto* sheet = qobject_cast<PaymentSheet*>(view->sheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->entry().isRefund());
+    EXPECT_EQ(sheet->amountField()->cents(), 24000);
+    sheet->confirm();
+    settle();
+    const QList<Payment*> rows = view->rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.first()->amountCents(), -24000); // newest first
+    EXPECT_EQ(rows.first()->label(), QStringLiteral("Remboursement de l'avoir ") + *note->number());
+    EXPECT_EQ(view->newReceiptMenuTexts().indexOf(QStringLiteral("Remboursement d'un avoir")), -1);
+    picture(QStringLiteral("receipts-book-after-a-refund"));
 }

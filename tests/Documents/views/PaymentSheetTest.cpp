@@ -11,6 +11,7 @@
 #include "UI/FormControls.h"
 #include "UI/NumberFields.h"
 #include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 #include "UserInput.h"
 
@@ -244,4 +245,55 @@ TEST_F(PaymentSheetTest, TheKeyboardAloneRecordsAPaymentAndEscapeAsksBeforeDropp
         ASSERT_EQ(document->payments().size(), 1);
         EXPECT_EQ(document->payments().first()->amountCents(), 9550);
     }
+}
+
+// Given back from a credit note of an invoice paid in full: the sheet says what it refunds and how much
+// it may give back, refuses more with that figure, and records the rest by keys alone.
+TEST_F(PaymentSheetTest, TheRefundFormGivesBackAtMostWhatTheCreditNoteLeftOwed)
+{
+    Document* paid = invoice(); // 100,00 + 20,00
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *paid, 12000, day(2026, 2, 5), PaymentMethod::transfer, {}, std::nullopt, *context));
+    Document* note = creditNote(*paid, day(2026, 2, 9), 2000); // 20,00 + 4,00
+    ASSERT_TRUE(note);
+
+    PaymentSheet sheet(*note, *context, nullptr, PaymentEntry::Kind::refund);
+    ASSERT_TRUE(showActive(sheet));
+    QApplication::processEvents();
+    const PremiumHeader* header = sheet.findChild<PremiumHeader*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->titleLabel()->fullText(), QStringLiteral("Remboursement au client"));
+    EXPECT_EQ(header->subtitleLabel()->fullText(), QStringLiteral("Avoir A-2026-0001 · facture F-2026-0001"));
+    EXPECT_EQ(sheet.amountField()->cents(), 2400);
+    ASSERT_TRUE(sheet.limitLabel());
+    const QString limit = QStringLiteral("Au plus 24,00\u00a0€ : ce que le client a payé au-delà de ce que "
+                                         "la facture doit encore, avoirs déduits.");
+    EXPECT_EQ(sheet.limitLabel()->text(), limit);
+    EXPECT_EQ(sheet.amountField()->accessibleDescription(), limit);
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet-refund.png")));
+
+    // Typed over the amount the sheet opens in: beyond the limit the refusal says it, every field kept.
+    ASSERT_EQ(QApplication::focusWidget(), sheet.amountField());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.errorText(),
+        QStringLiteral("Un remboursement rend au plus ce que le client a payé au-delà de ce que la facture "
+                       "doit encore, avoirs déduits : 24,00\u00a0€."));
+    EXPECT_EQ(sheet.amountField()->cents(), 3000);
+    EXPECT_EQ(paid->payments().size(), 1);
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet-refund-refused.png")));
+
+    sheet.amountField()->setFocus();
+    sheet.amountField()->selectAll();
+    QTest::keyClicks(sheet.amountField(), QStringLiteral("24"));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    ASSERT_EQ(paid->payments().size(), 2);
+    const QList<Payment*> payments = paid->payments();
+    const Payment* refund = *std::min_element(payments.cbegin(), payments.cend(),
+        [](const Payment* a, const Payment* b) { return a->amountCents() < b->amountCents(); });
+    EXPECT_EQ(refund->amountCents(), -2400);
+    EXPECT_EQ(refund->label(), QStringLiteral("Remboursement de l'avoir A-2026-0001"));
+    EXPECT_EQ(tavolin::status(*paid), DocumentStatus::paid);
 }

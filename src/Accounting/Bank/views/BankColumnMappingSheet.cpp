@@ -30,6 +30,16 @@ void addCaptionedRow(QFormLayout& form, QLabel* caption, QWidget* field)
     tieCaption(caption, field);
     form.addRow(caption, field);
 }
+
+// A row's cells as shown: bounded as labels are, since the file may hold a cell of megabytes.
+CSVRow shownCells(const CSVRow& row)
+{
+    CSVRow shown;
+    shown.reserve(row.size());
+    for (const QString& cell : row)
+        shown.append(BankStatementParser::boundedLabel(cell));
+    return shown;
+}
 } // namespace
 
 ColumnMappingSheet::ColumnMappingSheet(
@@ -61,13 +71,13 @@ int ColumnMappingSheet::highestHeaderRow() const
 CSVRow ColumnMappingSheet::titleCells() const
 {
     if (m_rows.isEmpty()) return {};
-    return m_rows.value(std::min<qsizetype>(m_headerRow, m_rows.size() - 1));
+    return shownCells(m_rows.value(std::min<qsizetype>(m_headerRow, m_rows.size() - 1)));
 }
 
 QString ColumnMappingSheet::exampleText() const
 {
     if (m_headerRow + 1 >= m_rows.size()) return {};
-    return L("Exemple : %1").arg(m_rows[m_headerRow + 1].join(QStringLiteral(" | ")));
+    return L("Exemple : %1").arg(shownCells(m_rows[m_headerRow + 1]).join(QStringLiteral(" | ")));
 }
 
 BankColumnMapping ColumnMappingSheet::mapping() const

@@ -16,7 +16,7 @@ namespace tavolin {
 
 namespace {
 
-// The day of the month over the short month and two-digit year, on a pale rounded square.
+// The day of the month over the short month and the year in full, on a pale rounded square.
 class DateBadge : public QWidget {
 public:
     DateBadge(const Instant& date, const QColor& color, QWidget* parent)
@@ -30,7 +30,7 @@ public:
         stack->setSpacing(0);
         auto* day = makeLabel(formattedInAppLocale(local, QStringLiteral("d")), 18, QFont::Bold,
             Palette::primary(isDarkAppearance(parent)), this);
-        auto* month = makeLabel(formattedInAppLocale(local, QStringLiteral("MMMyy")), 10, QFont::DemiBold,
+        auto* month = makeLabel(formattedInAppLocale(local, QStringLiteral("MMMy")), 10, QFont::DemiBold,
             Palette::secondary(isDarkAppearance(parent)), this);
         for (QLabel* label : {day, month}) {
             label->setAlignment(Qt::AlignCenter);

@@ -363,7 +363,9 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
         lines->addLayout(heading);
         m_blockTitles << label + QStringLiteral(" | ") + balance.text;
         QStringList details = VATReturnCardModel::collectedLines(summary);
+        if (const auto onIssue = VATReturnCardModel::onIssueLine(summary)) details << *onIssue;
         if (const auto deductible = VATReturnCardModel::deductibleLine(summary)) details << *deductible;
+        if (const auto uncounted = VATReturnCardModel::uncountedLine(summary)) details << *uncounted;
         for (const QString& line : details) {
             QLabel* text = declarationNote(line, block, 11.5);
             text->setFont(tabularFont(11.5, QFont::Normal));
@@ -377,6 +379,7 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
         m_body->addWidget(label);
     }
     m_body->addWidget(declarationNote(VATReturnCardModel::fixedNote(m_period), host, 11));
+    m_body->addWidget(declarationNote(VATReturnCardModel::onIssueNote(), host, 11));
 }
 
 QStringList VATReturnCard::texts() const

@@ -13,6 +13,7 @@
 #include "Store/StoreError.h"
 #include "UI/ButtonStyles.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -198,6 +199,7 @@ void AccountantExportCard::rebuild()
         auto* picker = new PremiumPicker(chosen->end.secondsSinceReference, chosen->label(calendar, locale),
             true, QStringLiteral("calendar"), options);
         picker->setObjectName(QStringLiteral("yearPicker"));
+        nameField(picker, L("Exercice"));
         connect(picker, &PremiumPicker::selectionChanged, this,
             [this](const QVariant& value) { selectYear(Instant{value.toDouble()}); });
         header->addWidget(picker);
@@ -211,6 +213,7 @@ void AccountantExportCard::rebuild()
         scopes.append({int(scope), scopeLabel(scope)});
     auto* segmented = new PremiumSegmented(int(m_scope), scopes, Palette::indigo(), false);
     segmented->setObjectName(QStringLiteral("scopeControl"));
+    nameField(segmented, L("Étendue de l'export"));
     connect(segmented, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setScope(PackageScope(value.toInt())); });
     scopeRow->addWidget(segmented);
@@ -222,6 +225,7 @@ void AccountantExportCard::rebuild()
         auto* picker = new PremiumPicker(chosenPeriod->span.start.secondsSinceReference,
             chosenPeriod->title(calendar, locale), true, QStringLiteral("calendar.badge.clock"), options);
         picker->setObjectName(QStringLiteral("periodPicker"));
+        nameField(picker, L("Période de l'export"));
         connect(picker, &PremiumPicker::selectionChanged, this,
             [this](const QVariant& value) { selectPeriod(Instant{value.toDouble()}); });
         scopeRow->addWidget(picker);
