@@ -50,7 +50,7 @@ QString storePath()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("Zurevi.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         QList<Client*> clients;
         for (int i = 0; i < 5000; ++i) {
             Client* client = context->create<Client>(QStringLiteral("Client %1").arg(i));
@@ -115,7 +115,7 @@ void resetPeakMemory()
 // interface's thread before it had a worker.
 QByteArray backupFromContext(const QString& path)
 {
-    auto context = std::move(*StoreContext::open(path));
+    auto context = bench::take(StoreContext::open(path), "the store could not be opened");
     auto encoded = BackupService::encodeStore(*context, {});
     bench::require(encoded, "the backup could not be made");
     return *encoded;
@@ -156,7 +156,7 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
             QFile::remove(target + QLatin1StringView(suffix));
         bench::require(over.isEmpty() || StoreCopies::workingCopy(over, target), "copy failed");
         QDir(folder().filePath(QStringLiteral("Sauvegardes"))).removeRecursively();
-        auto context = std::move(*StoreContext::open(target));
+        auto context = bench::take(StoreContext::open(target), "the store could not be opened");
         MemoryDefaults defaults;
         const BackupService::RestoreOptions options{
             folder().filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false};
@@ -280,7 +280,8 @@ static void BackupFreezeFromTheSheet(benchmark::State& state)
     bench::realisticStorePath();
     for (auto _ : state) {
         state.PauseTiming();
-        auto context = std::move(*StoreContext::open(bench::realisticStorePath()));
+        auto context
+            = bench::take(StoreContext::open(bench::realisticStorePath()), "the store could not be opened");
         BackupSaveSheet sheet(*context);
         sheet.show();
         QCoreApplication::processEvents();

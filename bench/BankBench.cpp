@@ -76,7 +76,7 @@ QString movementsStore()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("Banque.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         const BankStatementParser::Lines stored = readLines(statement(0, 100000));
         for (const ParsedBankLine& line : stored.lines)
             context->create<BankTransaction>(
@@ -99,7 +99,7 @@ QString piecesStore()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("Pieces.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         QList<Client*> clients;
         for (int i = 0; i < 300; ++i)
             clients << context->create<Client>(QStringLiteral("Client numéro %1").arg(i));

@@ -66,7 +66,8 @@ inline QList<Document*> addClientsAndDocuments(StoreContext& context, int client
 inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryDefaults& defaults)
 {
     TavolinApp::Services services;
-    services.store = std::make_unique<StoreShellStore>(*StoreContext::open(path));
+    services.store
+        = std::make_unique<StoreShellStore>(take(StoreContext::open(path), "the store could not be opened"));
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
     // No update check and an index in memory: what is measured is the screens' work.
     services.updates = std::unique_ptr<UpdateBackend>();

@@ -53,7 +53,8 @@ const QString& storeWithBrands()
     static bool made = false;
     if (!made) {
         made = true;
-        std::unique_ptr<StoreContext> context = *StoreContext::open(path);
+        std::unique_ptr<StoreContext> context
+            = bench::take(StoreContext::open(path), "the store could not be opened");
         Company* company = context->create<Company>();
         setLegalForm(*company, LegalForm::sasu);
         company->setName(QStringLiteral("Atelier Lumière"));
@@ -111,7 +112,8 @@ static void OpenCompanyScreenOnAFreshStore(benchmark::State& state)
     storeWithBrands();
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<StoreContext> context = *StoreContext::open(storeWithBrands());
+        std::unique_ptr<StoreContext> context
+            = bench::take(StoreContext::open(storeWithBrands()), "the store could not be opened");
         auto window = std::make_unique<PremiumBackground>();
         window->resize(1000, 800);
         auto* layout = new QVBoxLayout(window.get());
@@ -138,7 +140,8 @@ static void CountDocumentsByBrandOnAFreshStore(benchmark::State& state)
     storeWithBrands();
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<StoreContext> context = *StoreContext::open(storeWithBrands());
+        std::unique_ptr<StoreContext> context
+            = bench::take(StoreContext::open(storeWithBrands()), "the store could not be opened");
         state.ResumeTiming();
         benchmark::DoNotOptimize(BrandEditing::documentCounts(*context));
         state.PauseTiming();

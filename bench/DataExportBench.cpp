@@ -40,7 +40,7 @@ QString storePath()
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         Company* company = context->create<Company>();
         company->setName(QStringLiteral("Atelier Durand"));
         company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
@@ -98,7 +98,7 @@ int threadsOf(const benchmark::State& state)
 // The PDFs alone: the same print models read from the store, rendered on the same number of threads.
 void BM_RenderPdfsOnly(benchmark::State& state)
 {
-    auto context = std::move(*StoreContext::open(storePath()));
+    auto context = bench::take(StoreContext::open(storePath()), "the store could not be opened");
     AppLanguage::Override french(AppLanguage::french);
     const Company& company = *context->fetch<Company>().first();
     const QList<Document*> documents = context->fetch<Document>({}, ascending(&Document::issueDate));
@@ -119,7 +119,7 @@ void BM_RenderPdfsOnly(benchmark::State& state)
 
 void BM_WholeExport(benchmark::State& state)
 {
-    auto context = std::move(*StoreContext::open(storePath()));
+    auto context = bench::take(StoreContext::open(storePath()), "the store could not be opened");
     ExportService::WriteOptions options;
     options.threads = threadsOf(state);
     for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Model/Schema.h"
 #include "SetUp.h"
 #include "Store/StoreContext.h"
 
@@ -392,6 +393,9 @@ QString realisticDataHome()
     const QByteArray chosen = qgetenv("TAVOLIN_BENCH_DATA");
     QString folder = chosen.isEmpty() ? QStringLiteral("/tmp/tavolin-bench-store-v%1").arg(generatorVersion)
                                       : QString::fromLocal8Bit(chosen);
+    // A store written before the schema changed is one the program would first update: each schema
+    // has stores of its own.
+    folder += QStringLiteral("-schema%1").arg(Schema::currentVersion);
     if (realisticScale() > 1) folder += QStringLiteral("-x%1").arg(realisticScale());
     const QString path = QDir(folder).filePath(QStringLiteral("Tavolin/Zurevi.store"));
     if (!QFileInfo::exists(path)) {

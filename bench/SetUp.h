@@ -58,6 +58,13 @@ template <typename T> T& required(T* value, const char* reason)
     return *value;
 }
 
+// What an optional or an expected holds, else the set-up fails with `reason`.
+template <typename Held> auto take(Held&& held, const char* reason)
+{
+    require(held, reason);
+    return std::move(*held);
+}
+
 // Runs a step that the program calls from its event loop; a failure is kept for the bench's wait.
 template <typename Step> void holdingFailure(Step&& step)
 {

@@ -21,7 +21,7 @@ QString storePath()
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         QList<Client*> clients;
         for (int i = 0; i < 5000; ++i) {
             Client* client = context->create<Client>(QStringLiteral("Client %1").arg(i));
