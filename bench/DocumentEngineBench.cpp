@@ -84,7 +84,9 @@ static void IssueAnInvoiceAmongTenThousandDocuments(benchmark::State& state)
         state.PauseTiming();
         Document* draft = DocumentWorkflow::make(
             DocumentKind::invoice, clients.first(), std::nullopt, AppLanguage::french, context);
-        draft->setIssueDate(dayOf(2026, 12, 31));
+        // Dated today, after every document of the store: an issue date to come is refused.
+        const QDate today = QDate::currentDate();
+        draft->setIssueDate(dayOf(today.year(), today.month(), today.day()));
         draft->setLines(someLines(5));
         state.ResumeTiming();
         auto issued = DocumentWorkflow::issue(*draft, Instant::now(), context);
