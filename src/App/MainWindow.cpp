@@ -89,14 +89,23 @@ void MainWindow::restoreFrame(const QByteArray& stored)
     setGeometry(QRect(frameTopLeft + QPoint(border, decorationAllowance.height() - border), size));
 }
 
+void MainWindow::setCloseQuits(std::function<void()> quit, std::optional<WindowManagerClose::Atoms> atoms)
+{
+    m_quit = std::move(quit);
+    m_windowManagerClose.reset();
+    if (m_quit && atoms)
+        m_windowManagerClose = std::make_unique<WindowManagerClose>(*this, *atoms, [this] {
+            if (m_quit) m_quit();
+        });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous() && m_quit) {
+    if (m_quit) {
         event->ignore();
         m_quit();
         return;
     }
-    Q_EMIT closing();
     QMainWindow::closeEvent(event);
 }
 

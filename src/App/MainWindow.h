@@ -1,10 +1,13 @@
 // The main window "main": the root view, or the error screen when the store could not be opened.
 #pragma once
 
+#include "App/WindowManagerClose.h"
 #include "Store/StoreOpenError.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace tavolin {
 
@@ -47,13 +50,12 @@ public:
     MenuCommands* menus() const { return m_menus; }
     // The save dialog of every file the program hands to the shared export center.
     ExportPresenter* exportPresenter() const { return m_exportPresenter; }
-    // What the window manager's close does instead of closing the window: the program's Quit, which
-    // asks before typing is lost and saves what saves by itself.
-    void setCloseQuits(std::function<void()> quit) { m_quit = std::move(quit); }
-
-Q_SIGNALS:
-    // The window is closing: the last moment its frame can be read.
-    void closing();
+    // What a close of the window does instead of closing it: the program's Quit, which asks before
+    // typing is lost, saves what saves by itself and keeps the window until the program ends. Every
+    // close counts: the X window manager's (read from its message by `WindowManagerClose`, given the
+    // display's `atoms`, even under a modal sheet, whose window Qt gives no close), the Wayland
+    // compositor's (which Qt hands over as if the program closed the window), Qt's own quit.
+    void setCloseQuits(std::function<void()> quit, std::optional<WindowManagerClose::Atoms> atoms);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +68,7 @@ private:
     MenuCommands* m_menus = nullptr;
     ExportPresenter* m_exportPresenter;
     std::function<void()> m_quit;
+    std::unique_ptr<WindowManagerClose> m_windowManagerClose;
 };
 
 // The screen shown instead of the sections when the data could not be opened: what happened, what to

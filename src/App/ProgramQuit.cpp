@@ -10,9 +10,14 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QThread>
+#include <limits>
 #include <utility>
 
 namespace tavolin {
+
+namespace {
+constexpr const char* shownAtProperty = "tavolinShownAtLoopLevel";
+} // namespace
 
 ProgramQuit::ProgramQuit(
     std::function<void()> end, int mainLoopLevel, std::function<bool()> canAsk, QObject* parent)
@@ -83,6 +88,7 @@ void ProgramQuit::begin(Asker asker)
     if (m_ending || m_ended) return;
     m_ending = true;
     m_asker = asker;
+    m_closedShownAt = std::numeric_limits<int>::max();
     if (m_question) m_question->setPresented(false);
     m_began.start();
     Q_EMIT ending();
@@ -102,8 +108,18 @@ void ProgramQuit::step()
         m_next.start();
         return;
     }
+    // Nothing under the window closed last closes before the code that showed it is back in its loop
+    // (its exec has returned), or that close would delete what the code runs in. A portal's chooser
+    // hides at once but returns only when the desktop answers, which may never come: the patience ends it.
+    if (QThread::currentThread()->loopLevel() > m_closedShownAt) {
+        m_next.start();
+        return;
+    }
     if (QWidget* front = QApplication::activeModalWidget()) {
+        const QVariant shown = front->property(shownAtProperty);
+        const int shownAt = shown.isValid() ? shown.toInt() : QThread::currentThread()->loopLevel();
         if (closeForQuit(*front)) {
+            m_closedShownAt = shownAt;
             m_next.start();
             return;
         }
@@ -134,6 +150,12 @@ void ProgramQuit::finish()
 
 bool ProgramQuit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // Shown from the code of the loop running now; exec shows it before its own loop runs.
+        if (const auto* window = static_cast<QWidget*>(watched); window->isWindow() && window->isModal())
+            watched->setProperty(shownAtProperty, QThread::currentThread()->loopLevel());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     // Without a sheet the window's menu takes the key.
     if (!QApplication::activeModalWidget()) return false;

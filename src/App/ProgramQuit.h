@@ -48,7 +48,8 @@ Q_SIGNALS:
     void ending();
 
 protected:
-    // Ctrl+Q over a sheet, which keeps the window's menu out of reach.
+    // Ctrl+Q over a sheet, which keeps the window's menu out of reach; the loop level each sheet and
+    // dialog shows at.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -62,6 +63,9 @@ private:
     Asker m_asker = Asker::user;
     bool m_ending = false;
     bool m_ended = false;
+    // The loop level at which the window closed last was shown: until its code is back there (the
+    // loop its exec ran has returned), nothing under it is closed.
+    int m_closedShownAt = 0;
     QElapsedTimer m_began;
     QTimer m_next;
     QPointer<PremiumAlertModifier> m_question;

@@ -43,6 +43,7 @@ namespace tavolin {
 namespace {
 constexpr int sectionRole = Qt::UserRole + 1;
 constexpr int sidebarIconSize = 18;
+constexpr int headingRoom = 3;
 // A window that is never exposed (started minimised, on another desktop) gets its upkeep all the same.
 constexpr int upkeepWithoutPaintMs = 1000;
 
@@ -88,6 +89,14 @@ QIcon sidebarIcon(const QString& symbol, const QColor& color)
 class SidebarDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A heading keeps a little room above and below its text: it reads apart from the highlighted
+    // section next to it.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return index.data(sectionRole).isValid() ? size : size + QSize(0, 2 * headingRoom);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override

@@ -85,7 +85,12 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             ? std::move(services.endProgram)
             : std::function<void()>([] { QCoreApplication::exit(0); }),
         1, [this] { return m_gate->isOpen(); });
-    connect(m_quit.get(), &ProgramQuit::ending, this, [this] { m_outside->close(); });
+    connect(m_quit.get(), &ProgramQuit::ending, this, [this] {
+        m_outside->close();
+        // The window is kept until the program ends, which may come later than a desktop waits.
+        keepWindowFrame();
+    });
+    m_windowManagerAtoms = services.windowManagerAtoms;
 
     if (m_store) {
         m_tasks = services.tasks
@@ -242,9 +247,9 @@ void TavolinApp::showMainWindow()
         m_window = new MainWindow(buildContent, m_loadFailure.value_or(StoreOpenFailure{}), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
-        connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
-        // The window manager's close is the user's Quit.
-        m_window->setCloseQuits([this] { quit(); });
+        // The window's close is the user's Quit.
+        m_window->setCloseQuits([this] { quit(); },
+            m_windowManagerAtoms ? m_windowManagerAtoms : WindowManagerClose::ofDisplay());
         // After a restore every screen is made again on the records now stored.
         m_backups = new BackupPresenter(
             m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(), [this] {

@@ -51,6 +51,9 @@ struct TavolinAppServices {
     // How the program's own event loop ends once its quit has closed what was open (tests end a loop
     // of their own); none: the application's ends, and every loop above it returns.
     std::function<void()> endProgram;
+    // The X server's numbers for the window manager's close (tests give some off X11); none: the
+    // display's, or none at all off an X server.
+    std::optional<WindowManagerClose::Atoms> windowManagerAtoms;
 };
 
 class TavolinApp final : public QObject {
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<SearchIndexKeeper> m_searchKeeper;
     // What the preferences section uses of the program, shared by every content the window builds.
     std::shared_ptr<PreferencesServices> m_preferences;
+    std::optional<WindowManagerClose::Atoms> m_windowManagerAtoms;
     QPointer<MainWindow> m_window;
     QPointer<BackupPresenter> m_backups;
     bool m_initialPhase = true;

@@ -96,6 +96,8 @@ QJsonObject windowInfo(const QWidget* window)
     info.insert(QStringLiteral("active"), window->isActiveWindow());
     info.insert(QStringLiteral("modal"), window->isModal());
     info.insert(QStringLiteral("popup"), window->windowType() == Qt::Popup);
+    // The window manager's number for it, which the walk closes it by.
+    info.insert(QStringLiteral("id"), QString::number(window->internalWinId()));
     return info;
 }
 

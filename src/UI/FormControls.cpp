@@ -361,7 +361,15 @@ void PremiumPicker::refresh()
 
 void PremiumPicker::openMenu()
 {
-    if (isEnabled()) menu()->popup(mapToGlobal(QPoint(0, height())));
+    if (!isEnabled()) return;
+    QMenu* choices = menu();
+    choices->popup(mapToGlobal(QPoint(0, height())));
+    // The choice made is the current entry: Return keeps it, the arrows move from it.
+    for (QAction* action : choices->actions())
+        if (action->isChecked()) {
+            choices->setActiveAction(action);
+            break;
+        }
 }
 
 void PremiumPicker::paintEvent(QPaintEvent*)

@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QApplication;
 class QLabel;
+class QPainter;
 
 namespace tavolin {
 
@@ -24,6 +25,7 @@ namespace tavolin {
 //   (`setSheetConfirm`), and Ctrl+Return does so from anywhere in it, a multi-line field included; no
 //   push button is a sheet's automatic default;
 // - a sheet opens with the focus in its first field (`focusFirstField`);
+// - the Menu key and Shift+F10 ask the focused control for its menu, as a right click does;
 // - the focused control shows a ring (`FocusRing`), in the light and the dark appearance.
 void installKeyboardAccess(QApplication& application);
 
@@ -51,11 +53,26 @@ void tieError(QLabel* note, QWidget* field);
 QList<QWidget*> tabOrder(QWidget* window);
 // Makes that order the window's focus chain.
 void arrangeTabOrder(QWidget* window);
+// Makes `row` a row of `list`, a list laid out as widgets (tasks, memos, tiles) rather than drawn by
+// a list view: the list takes one Tab stop, its current row (the one the keys reached last, else its
+// first); the arrows, Home and End move among its rows, in the order they stand, and bring the row
+// reached into sight. Each row opens on Return, and its menu and deletion are its own. `key` tells
+// the row's record: when the list is made again while a row has the focus, the focus goes to the new
+// row of that record, else to the row now at its place.
+void setListRow(QWidget* row, QWidget* list, const QVariant& key = {});
+// The event a row gets once the arrows, Home or End made it the current one (a memo then shows beside).
+QEvent::Type listRowReached();
+
+// Puts the focus on the first control Tab reaches inside `area` (a list's detail beside it, opened by
+// Return); an area or controls made in this turn get it once they show.
+void focusFirstStopIn(QWidget* area);
 
 // Where the focus ring is drawn round `field`: the frame that holds it (a field in its captioned box),
 // with the frame's corner radius.
 void setFocusFrame(QWidget* frame, qreal radius);
 void setFocusRingRadius(QWidget* widget, qreal radius);
+// A control that shows its focus itself (a list drawing its current row): no ring goes round it.
+void setDrawsOwnFocus(QWidget* widget);
 
 // The ring drawn round the control that has the keyboard focus: a widget over it, beside it in its
 // parent, that follows it.
@@ -70,6 +87,10 @@ public:
     static bool isRing(const QObject* object);
     void follow(QWidget* focus);
     static QColor color(bool dark);
+    // The ring as drawn round `shape` (a control's rectangle, with its corner radius), set apart from
+    // the shape by a line of the `halo` colour: for a control that draws its focus itself.
+    static void paintAround(
+        QPainter& painter, const QRectF& shape, qreal radius, bool dark, const QColor& halo);
     static constexpr int width = 2;
     static constexpr int gap = 2;
 
@@ -79,7 +100,10 @@ protected:
 
 private:
     void place();
+    void watchBetween(QWidget* holder);
     QPointer<QWidget> m_target;
+    // The widgets between the target and the one the ring is drawn in: moving, they move the target.
+    QList<QPointer<QWidget>> m_between;
     qreal m_radius = 0;
 };
 

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -20,6 +22,33 @@ QAction* MenuItem::makeAction(QObject* parent) const
     result->setIconVisibleInMenu(true);
     if (action) QObject::connect(result, &QAction::triggered, result, [run = action] { run(); });
     return result;
+}
+
+void popUp(QMenu* menu, const QPoint& globalPosition, bool byKeys)
+{
+    menu->popup(globalPosition);
+    if (!byKeys) return;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+            menu->setActiveAction(action);
+            return;
+        }
+}
+
+void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition, bool byKeys)
+{
+    auto* menu = new QMenu(owner);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuItem& item : items) {
+        if (item.title.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        MenuItem deferred = item;
+        deferred.action = [owner, action = item.action] { QTimer::singleShot(0, owner, action); };
+        menu->addAction(deferred.makeAction(menu));
+    }
+    popUp(menu, globalPosition, byKeys);
 }
 
 namespace {

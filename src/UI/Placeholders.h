@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 #include <functional>
 
 class QAction;
 class QLabel;
+class QMenu;
 
 namespace tavolin {
 
@@ -19,6 +21,14 @@ struct MenuItem {
     // The entry as an action of a menu, owned by `parent`.
     QAction* makeAction(QObject* parent) const;
 };
+
+// Pops up the entries as a context menu of `owner` (an entry without title is a divider). Each action
+// runs once the menu has closed (it may rebuild the list holding the row the menu is for), and not at
+// all when the owner is gone by then. Asked for by keys, it opens on its first entry, which Return runs.
+void popUpMenu(
+    QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition, bool byKeys = false);
+// Pops up `menu`; asked for by keys, on its first entry.
+void popUp(QMenu* menu, const QPoint& globalPosition, bool byKeys);
 
 // A large icon chip, a title and an explanation, centred in all the space offered.
 class EmptyStateView : public QWidget {

@@ -199,7 +199,8 @@ TEST_F(AccountantExportCardTest, LastYearSavesItsFECAndMailsItsPackage)
 
     // The current year: its note says when the final file is made.
     card.selectYear(card.years().first().end);
-    EXPECT_TRUE(settle([&] { return card.readiness().has_value(); }));
+    // Once its checks have come and the card shows them.
+    EXPECT_TRUE(settle([&] { return card.readiness().has_value() && !shownTexts(card).isEmpty(); }));
     const QStringList current = shownTexts(card);
     EXPECT_TRUE(std::any_of(current.cbegin(), current.cend(), [&](const QString& text) {
         return text.startsWith(u"Exercice en cours")

@@ -20,6 +20,7 @@
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,6 +190,73 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
     EXPECT_EQ(view->visibleMovements().size(), 3);
     EXPECT_EQ(context->count<Expense>(), 2);
     EXPECT_FALSE(bill->isUnpaid());
+}
+
+// Without a mouse: the arrows reach a movement, and Return or the Menu key open a menu holding what its
+// button and its "…" menu do, on its first entry.
+TEST_F(BankScreen, MovementsAreSettledLinkedAndIgnoredByKeysAlone)
+{
+    BankView* view = open();
+    clickImport(*view);
+    BankMovementList* list = view->list();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    // The keys go down the rows until the one wanted is current.
+    const auto reach = [&](const char* label) {
+        pressKey(Qt::Key_Home);
+        for (int press = 0; press < 10 && list->currentIndex().row() != rowOf(*view, label); ++press)
+            pressKey(Qt::Key_Down);
+        return list->currentIndex().row() == rowOf(*view, label);
+    };
+    const auto menuTitles = [] {
+        QStringList titles;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            for (QAction* action : menu->actions())
+                titles << action->text();
+        return titles;
+    };
+
+    // The suggestion first: Return, then Return on the entry the menu opens on.
+    ASSERT_TRUE(reach("VIR SEPA RECU /DE ATELIER NORD"));
+    pressKey(Qt::Key_Return);
+    const QStringList settling = menuTitles();
+    ASSERT_FALSE(settling.isEmpty());
+    EXPECT_TRUE(settling.first().startsWith(QStringLiteral("Encaisser · "))) << qPrintable(settling.first());
+    EXPECT_EQ(settling.last(), QStringLiteral("Ignorer ce mouvement"));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(workersSettle());
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
+
+    // The bill to pay is linked from its row, through the Menu key this time.
+    ASSERT_TRUE(reach("PRLV SEPA ORANGE"));
+    pressKey(Qt::Key_Menu);
+    ASSERT_TRUE(menuTitles().value(0).startsWith(QStringLiteral("Payer · ")))
+        << qPrintable(menuTitles().value(0));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(workersSettle());
+    EXPECT_FALSE(bill->isUnpaid());
+
+    // A movement ignored by its menu's last entry, then restored from its row.
+    ASSERT_TRUE(reach("FRAIS TENUE"));
+    const int movements = int(view->visibleMovements().size());
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    for (int press = 0; press < 10 && menu->activeAction()->text() != u"Ignorer ce mouvement"; ++press)
+        pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(workersSettle());
+    EXPECT_EQ(view->visibleMovements().size(), movements - 1);
+    view->setFilter(BankFilter::ignored);
+    ASSERT_TRUE(workersSettle());
+    ASSERT_TRUE(showActive(shell.window));
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(reach("FRAIS TENUE"));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(menuTitles(), QStringList{QStringLiteral("Rétablir")});
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(workersSettle());
+    EXPECT_TRUE(view->visibleMovements().isEmpty());
 }
 
 // A tied movement names its piece; a name still on its way from the file leaves the kind alone, never

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -179,10 +180,13 @@ TEST(SalesImportScreen, TheOnlineReceiptsReadFromTheFileAreTheStoresOwnAndFollow
     Payment* stripe = SalesImportView::onlinePayments(context).first();
     stripe->setLabel(QStringLiteral("Versement Stripe po_1 (corrigé)"));
     payment(context, 10, 1500, "appStore", "appStoreImport", "Ventes App Store — avoir");
+    // Saved, the store's file holds them as they are: the list is read from it again on a worker,
+    // held here so that the reading is seen under way whatever the machine's speed.
+    auto held = std::make_unique<HeldWorkers>();
     ASSERT_TRUE(context.save());
-    // Saved, the store's file holds them as they are: the list is read from it again on a worker.
     QApplication::processEvents();
     EXPECT_TRUE(view->readingList());
+    held.reset();
     waitForTheList(*view);
     EXPECT_EQ(view->listedRows(), 4);
     EXPECT_EQ(labels(SalesImportView::listedSales(context)),

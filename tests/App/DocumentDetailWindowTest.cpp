@@ -24,10 +24,12 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/NumberFields.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -335,4 +337,61 @@ TEST_F(DocumentDetailWindow, AnInvoiceOpensInItsPanesLayoutAndRecordsAPaymentFro
     EXPECT_EQ(after.readAll(), *DocumentPDF::data(*invoice, *company));
     app.window()->grab().save(
         tavolin::testing::galleryPath(QStringLiteral("window-invoice-paid-in-part.png")));
+}
+
+// A payment recorded by keys from the invoice's screen: once the sheet is gone the focus is back on the
+// button that opened it, or, the invoice paid and that button gone, on what its screen offers next,
+// never elsewhere in the window (the list's first pill).
+TEST_F(DocumentDetailWindow, AfterAPaymentTheFocusIsBackWhereTheUserWas)
+{
+    makeCompany();
+    const struct {
+        const char* typed;
+        bool buttonStays;
+    } cases[] = {{"300,00", true}, {"1080,00", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.typed);
+        Document* invoice = makeDocument(DocumentKind::invoice);
+        ASSERT_TRUE(DocumentWorkflow::issue(*invoice, Instant::now(), context));
+        ASSERT_TRUE(context.save());
+        app.showMainWindow();
+        app.window()->rootView()->animateSections = false;
+        app.window()->resize(1200, 800);
+        ASSERT_TRUE(tavolin::testing::showActive(*app.window()));
+        app.navigation()->setSection(AppSection::invoices);
+        app.navigation()->setSelectedDocumentID(invoice->id());
+        auto* invoices = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
+        ASSERT_NE(invoices, nullptr);
+        DocumentDetailView* detail = nullptr;
+        QAbstractButton* record = nullptr;
+        // The invoice's screen shown, with its button.
+        ASSERT_TRUE(tavolin::testing::waitUntil([&] {
+            detail = invoices->detailView();
+            if (!detail || &detail->document() != invoice) return false;
+            for (QWidget* stop : tabOrder(app.window()))
+                if (auto* button = qobject_cast<QAbstractButton*>(stop);
+                    button && button->text() == u"Enregistrer un paiement" && detail->isAncestorOf(button))
+                    record = button;
+            return record != nullptr;
+        }));
+        record->setFocus(Qt::TabFocusReason);
+        tavolin::testing::pressKey(Qt::Key_Space);
+        PaymentSheet* sheet = nullptr;
+        ASSERT_TRUE(tavolin::testing::waitUntil(
+            [&] { return (sheet = detail->findChild<PaymentSheet*>()) != nullptr; }));
+        ASSERT_TRUE(tavolin::testing::showActive(*sheet));
+        sheet->amountField()->setFocus(Qt::TabFocusReason);
+        sheet->amountField()->selectAll();
+        QTest::keyClicks(sheet->amountField(), QString::fromLatin1(each.typed));
+        tavolin::testing::pressKey(Qt::Key_Return);
+        ASSERT_TRUE(tavolin::testing::waitUntil([&] { return !detail->findChild<PaymentSheet*>(); }));
+        // The window active again, as the desktop makes it when the sheet goes.
+        ASSERT_TRUE(tavolin::testing::showActive(*app.window()));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(detail->isAncestorOf(focus)) << focus->metaObject()->className();
+        auto* button = qobject_cast<QAbstractButton*>(focus);
+        EXPECT_EQ(button && button->text() == u"Enregistrer un paiement", each.buttonStays);
+        EXPECT_EQ(status(*invoice), each.buttonStays ? DocumentStatus::partiallyPaid : DocumentStatus::paid);
+    }
 }

@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -669,8 +671,8 @@ TEST(LockedApp, TheWindowInFrontTakesThePasswordAndComesBackAsItWas)
 }
 
 // Quitting works while locked, the way a user quits: the key over the lock screen of the modal sheet in
-// front (it keeps the key from the main window's menu), the key and the menu's Quit over the main
-// window's. The sheet closes as on any quit and keeps what was typed in it.
+// front (it keeps the key from the main window's menu), the key, the menu's Quit and the window
+// manager's close over the main window's. The sheet closes as on any quit and keeps what was typed in it.
 TEST(LockedApp, QuittingStillWorksWhileLocked)
 {
     struct Way {
@@ -700,6 +702,12 @@ TEST(LockedApp, QuittingStillWorksWhileLocked)
                 }
                 ASSERT_NE(quit, nullptr);
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(quit).center());
+            }},
+        {"the window manager's close of the main window", false,
+            [](ClientsScreen& screen) {
+                QCloseEvent close;
+                QSpontaneKeyEvent::setSpontaneous(&close);
+                QApplication::instance()->notify(&screen.window(), &close);
             }},
     };
     for (const Way& way : ways) {

@@ -18,11 +18,13 @@
 #include "UserInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <xcb/xcb.h>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -140,12 +143,18 @@ struct Program {
     AlertsSeen alerts;
 };
 
-// The backup sheet, from its menu's keys, with its password switch turned on: typing it drops on closing.
+// The backup sheet, from its menu's keys.
+Step backupSheet(Program& p)
+{
+    return {"the window active", [&p] { return p.window().isActiveWindow(); },
+        [] { pressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }};
+}
+
+// The backup sheet with its password switch turned on: typing it drops on closing.
 QList<Step> typedBackupSheet(Program& p)
 {
     return {
-        {"the window active", [&p] { return p.window().isActiveWindow(); },
-            [] { pressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }},
+        backupSheet(p),
         {"the backup sheet in front", [] { return sheetInFront<QDialog>() != nullptr; },
             [] {
                 QWidget* protect = named(
@@ -312,6 +321,138 @@ TEST(ProgramQuit, TheWindowsCloseQuits)
     ASSERT_TRUE(runInTheProgramsLoop(p.program, steps));
     EXPECT_EQ(p.program.ends, 1);
     EXPECT_TRUE(p.program.app->window()) << "the window kept until the program ends";
+}
+
+namespace {
+
+// The window manager's message to `window`, as the X server hands it to the program and Qt's X platform
+// shows it to the native event filters first: sent by another client, `protocol` the close by default.
+// Whether a filter took it from Qt.
+bool windowManagerSends(const QWidget& window, quint32 protocol = windowManagerAtoms.deleteWindow)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE | 0x80;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.internalWinId());
+    message.type = windowManagerAtoms.protocols;
+    message.data.data32[0] = protocol;
+    qintptr result = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent(
+        QByteArrayLiteral("xcb_generic_event_t"), &message, &result);
+}
+
+} // namespace
+
+// The main window's close while a sheet is open over it, which Qt gives the window in its own way on
+// each platform: on X11 it drops the window manager's message for a window under a modal sheet, on
+// Wayland it hands the compositor's close over as the program's own. Either is the user's Quit: asked
+// once where typing would be lost, not at all where nothing would be.
+TEST(ProgramQuit, TheMainWindowsCloseUnderASheetIsTheUsersQuit)
+{
+    const struct {
+        const char* how;
+        std::function<void(MainWindow&)> close;
+    } closes[]{
+        {"the X window manager's close",
+            [](MainWindow& window) { EXPECT_TRUE(windowManagerSends(window)) << "taken from Qt"; }},
+        // What Qt's Wayland platform does with the compositor's close.
+        {"the Wayland compositor's close", [](MainWindow& window) { window.windowHandle()->close(); }},
+    };
+    for (const auto& close : closes) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(close.how) + (typed ? " over a typed sheet" : " over an untyped sheet"));
+            Program p;
+            QPointer<QWidget> sheet;
+            QList<Step> steps = typed ? typedBackupSheet(p) : QList<Step>{backupSheet(p)};
+            steps.append({"the sheet in front", [] { return sheetInFront<QDialog>() != nullptr; },
+                [&] {
+                    sheet = QApplication::activeModalWidget();
+                    close.close(p.window());
+                }});
+            if (typed) steps.append(answer(true));
+            ASSERT_TRUE(runInTheProgramsLoop(p.program, steps));
+            EXPECT_EQ(p.program.ends, 1);
+            EXPECT_EQ(p.alerts.titles, typed ? QStringList{quitQuestion} : QStringList());
+            EXPECT_TRUE(!sheet || !sheet->isVisible()) << "the sheet closed";
+            EXPECT_TRUE(p.program.app->window()) << "the window kept until the program ends";
+        }
+    }
+}
+
+// Only the window manager's close of the main window is taken from Qt: the sheet's own close (the
+// sheet's to run) and the window manager's other messages to the main window go on to Qt.
+TEST(ProgramQuit, TheWindowManagersOtherMessagesGoOnToQt)
+{
+    Program p;
+    const quint32 takeFocus = windowManagerAtoms.deleteWindow + 1;
+    bool sheetsCloseTaken = true;
+    bool otherMessageTaken = true;
+    const QList<Step> steps{backupSheet(p),
+        {"the sheet in front", [] { return sheetInFront<QDialog>() != nullptr; },
+            [&] {
+                sheetsCloseTaken = windowManagerSends(*QApplication::activeModalWidget());
+                otherMessageTaken = windowManagerSends(p.window(), takeFocus);
+                EXPECT_EQ(p.program.ends, 0);
+                EXPECT_TRUE(windowManagerSends(p.window()));
+            }}};
+    ASSERT_TRUE(runInTheProgramsLoop(p.program, steps));
+    EXPECT_FALSE(sheetsCloseTaken);
+    EXPECT_FALSE(otherMessageTaken);
+    EXPECT_EQ(p.program.ends, 1);
+}
+
+// A chooser of the desktop's own (a portal's) hides when the quit closes it, but its exec returns only
+// once the desktop answers, which it may never do: the sheet it was opened from stays until that code
+// has gone on (closing it before would delete it under that code), and the program still ends.
+TEST(ProgramQuit, TheSheetUnderADesktopsChooserOutlivesTheChoosersCode)
+{
+    for (const auto asker : {ProgramQuit::Asker::user, ProgramQuit::Asker::desktop}) {
+        SCOPED_TRACE(asker == ProgramQuit::Asker::user ? "the main window's close" : "SIGTERM");
+        Program p;
+        QPointer<QDialog> sheet;
+        QEventLoop* desktopAnswers = nullptr;
+        bool codeWentOn = false;
+        bool sheetThen = false;
+        const QList<Step> steps{
+            {"the window active", [&p] { return p.window().isActiveWindow(); },
+                [&] {
+                    // As an expense's sheet, opened from its screen without a loop of its own.
+                    sheet = new QDialog(&p.window());
+                    sheet->setAttribute(Qt::WA_DeleteOnClose);
+                    auto* attach = new QPushButton(QStringLiteral("Joindre…"), sheet);
+                    QObject::connect(attach, &QPushButton::clicked, sheet, [&, guard = sheet] {
+                        auto* chooser = new QDialog(guard);
+                        chooser->setModal(true);
+                        chooser->show();
+                        // What Qt's portal chooser runs until the desktop answers.
+                        QEventLoop loop;
+                        desktopAnswers = &loop;
+                        loop.exec();
+                        desktopAnswers = nullptr;
+                        codeWentOn = true;
+                        sheetThen = !guard.isNull();
+                    });
+                    sheet->open();
+                }},
+            {"the sheet in front", [&] { return sheet && sheetInFront<QDialog>() == sheet; },
+                [&] { sheet->findChild<QPushButton*>()->click(); }},
+            {"the chooser in front",
+                [&] { return desktopAnswers && QApplication::activeModalWidget() != sheet; },
+                [&p, asker] {
+                    if (asker == ProgramQuit::Asker::user)
+                        EXPECT_TRUE(windowManagerSends(p.window()));
+                    else
+                        p.program.app->quit(asker);
+                }},
+        };
+        // The program's end returns every loop, the chooser's too.
+        ASSERT_TRUE(runInTheProgramsLoop(p.program, steps, [&] {
+            if (desktopAnswers) desktopAnswers->exit();
+        }));
+        EXPECT_EQ(p.program.ends, 1);
+        EXPECT_TRUE(codeWentOn);
+        EXPECT_TRUE(sheetThen) << "the sheet was there when the chooser's code went on";
+    }
 }
 
 // An existing client whose name was emptied cannot close: the user's quit stops on its sheet, which

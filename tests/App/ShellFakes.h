@@ -93,6 +93,10 @@ inline void spin(int milliseconds)
     waitUntil([] { return false; }, milliseconds);
 }
 
+// The numbers an X server gives the window manager's messages and its close, for a program that does
+// not run on one: what its window manager sends is handed to the program's native event filters.
+inline constexpr WindowManagerClose::Atoms windowManagerAtoms{301, 302};
+
 // The program as it starts for a user past the intro, over a store file of its own, with a fake lock, no
 // start-up tasks and no updates.
 struct ProgramOnFile {
@@ -117,6 +121,7 @@ struct ProgramOnFile {
             else
                 QCoreApplication::exit(0);
         };
+        services.windowManagerAtoms = windowManagerAtoms;
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     }

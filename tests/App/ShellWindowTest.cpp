@@ -63,6 +63,8 @@ struct ShellFixture {
         services.lock = std::move(lock);
         services.updates = std::unique_ptr<UpdateBackend>();
         services.introMusic = &music;
+        // A close of the window is the program's quit, which ends no loop of the tests'.
+        services.endProgram = [this] { ++ends; };
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
         app->showMainWindow();
@@ -76,6 +78,7 @@ struct ShellFixture {
     MemoryDefaults defaults = tavolin::testing::returningUser();
     tavolin::testing::SilentMusic music;
     MemoryShellStore* store = nullptr;
+    int ends = 0;
     std::unique_ptr<TavolinApp> app;
 };
 
@@ -634,6 +637,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         QApplication::processEvents();
         left = fixture.app->window()->size();
         fixture.app->window()->close();
+        EXPECT_EQ(fixture.ends, 1) << "the window's close quits";
         EXPECT_TRUE(fixture.defaults.contains(TavolinApp::frameKey));
         defaults.setValue(TavolinApp::frameKey, fixture.defaults.value(TavolinApp::frameKey));
     }

@@ -10,15 +10,18 @@
 #include "UserInput.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
@@ -161,6 +164,23 @@ TEST(SheetKeys, ReturnConfirmsTheSheetEscapeCancelsItAndNoButtonIsItsDefault)
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
 }
 
+// Letters typed as the sheet opens, before it has placed its focus, stay: the field they went to is
+// not selected to be typed over.
+TEST(SheetKeys, WhatIsTypedAsASheetOpensIsKept)
+{
+    QDialog sheet;
+    auto* column = new QVBoxLayout(&sheet);
+    auto* name = new QLineEdit;
+    column->addWidget(name);
+    sheet.show();
+    name->setFocus();
+    QTest::keyClick(name, 'A');
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QApplication::processEvents();
+    QTest::keyClicks(name, QStringLiteral("telier"));
+    EXPECT_EQ(name->text(), QStringLiteral("Atelier"));
+}
+
 TEST(TabOrder, TabFollowsTheScreenTopToBottomAndLeftToRightAndScrollAreasTakeNoStop)
 {
     QWidget window;
@@ -224,6 +244,109 @@ TEST(ChoiceControls, ASegmentedControlIsATabStopWhoseArrowsMoveTheChoice)
     pressKey(Qt::Key_Left);
     EXPECT_EQ(chosen, QList<QVariant>({2, 1}));
     EXPECT_EQ(regime->accessibleDescription(), QStringLiteral("Micro-entreprise"));
+}
+
+// A picker opens on the choice made: Return keeps it and the arrows move from it, so that Down then
+// Return picks the entry after it, never the one at the top.
+TEST(ChoiceControls, APickerOpensOnItsChoice)
+{
+    const QList<PremiumPicker::Option> options{{QVariant(), QStringLiteral("Choisir…")},
+        {1, QStringLiteral("Atelier Nord")}, {2, QStringLiteral("Boulangerie Martin")}};
+    const struct {
+        QVariant chosen;
+        QList<Qt::Key> keys;
+        QVariant picked;
+    } cases[] = {
+        {QVariant(), {Qt::Key_Down, Qt::Key_Return}, 1},
+        {2, {Qt::Key_Return}, 2},
+        {2, {Qt::Key_Up, Qt::Key_Return}, 1},
+        {1, {Qt::Key_Down, Qt::Key_Return}, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.chosen.toString().toStdString());
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* picker = new PremiumPicker(each.chosen, QStringLiteral("Client"), true, std::nullopt, options);
+        column->addWidget(picker);
+        ASSERT_TRUE(showActive(window));
+        picker->setFocus(Qt::TabFocusReason);
+        QVariant picked;
+        QObject::connect(
+            picker, &PremiumPicker::selectionChanged, [&](const QVariant& value) { picked = value; });
+        pressKey(Qt::Key_Space);
+        ASSERT_EQ(QApplication::activePopupWidget(), picker->menu());
+        for (const Qt::Key key : each.keys)
+            pressKey(key);
+        EXPECT_EQ(picked, each.picked);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+    }
+}
+
+// The Menu key and Shift+F10 ask the focused control for its menu, as a right click does, once per
+// press: the window system's own request for the Menu key is not doubled.
+TEST(MenuKeys, TheMenuKeyAndShiftF10AskTheFocusedControlForItsMenu)
+{
+    struct Asked : QPushButton {
+        using QPushButton::QPushButton;
+        QList<QContextMenuEvent::Reason> reasons;
+        void contextMenuEvent(QContextMenuEvent* event) override { reasons.append(event->reason()); }
+    };
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* control = new Asked(QStringLiteral("Ligne"));
+    column->addWidget(control);
+    ASSERT_TRUE(showActive(window));
+    control->setFocus(Qt::TabFocusReason);
+
+    pressKey(Qt::Key_Menu);
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(control->reasons,
+        (QList<QContextMenuEvent::Reason>{QContextMenuEvent::Keyboard, QContextMenuEvent::Keyboard}));
+    // The window system turns the Menu key into a request of its own before it hands the key on.
+    QContextMenuEvent fromTheSystem(
+        QContextMenuEvent::Keyboard, QPoint(4, 4), control->mapToGlobal(QPoint(4, 4)));
+    QSpontaneKeyEvent::setSpontaneous(&fromTheSystem);
+    QApplication::instance()->notify(control, &fromTheSystem);
+    pressKey(Qt::Key_Menu);
+    EXPECT_EQ(control->reasons.size(), 3);
+}
+
+// A control flush with the edge of the row that holds it (a header's last button, buttons laid without
+// margins) has its ring drawn whole round it, not its corners only.
+TEST(FocusRing, AControlFlushWithItsRowsEdgeHasItsRingWhole)
+{
+    QWidget window;
+    window.resize(320, 120);
+    auto* column = new QVBoxLayout(&window);
+    auto* row = new QWidget;
+    auto* buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto* before = new QPushButton(QStringLiteral("Prestations"));
+    auto* flush = new QPushButton(QStringLiteral("Ligne"));
+    buttons->addWidget(before);
+    buttons->addWidget(flush);
+    column->addWidget(row, 0, Qt::AlignCenter);
+    ASSERT_TRUE(showActive(window));
+    flush->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    const QImage picture = window.grab().toImage();
+    const QRect button(flush->mapTo(&window, QPoint(0, 0)), flush->size());
+    const QColor ring = FocusRing::color(false);
+    const auto isRing = [&](const QPoint& point) {
+        const QColor seen = picture.pixelColor(point);
+        return std::abs(seen.red() - ring.red()) + std::abs(seen.green() - ring.green())
+            + std::abs(seen.blue() - ring.blue())
+            < 60;
+    };
+    // The middle of each side, a pixel inside the ring's line.
+    const int out = FocusRing::gap + 1;
+    const QPoint middle = button.center();
+    EXPECT_TRUE(isRing({button.left() - out, middle.y()}));
+    EXPECT_TRUE(isRing({button.right() + out, middle.y()}));
+    EXPECT_TRUE(isRing({middle.x(), button.top() - out}));
+    EXPECT_TRUE(isRing({middle.x(), button.bottom() + out}));
 }
 
 TEST(FocusRing, AFocusedControlLooksOtherwiseThanUnfocusedInLightAndDark)

@@ -203,6 +203,12 @@ class Desktop:
             capture_output=True, text=True).stdout.split())
         return window, found[0]
 
+    def close_window(self, window):
+        """The window manager's close of the window numbered `window`, asked as a taskbar's "Close window"
+        asks it: the window manager sends the window its close message, as for its title bar's button."""
+        self.note(f"the window manager asked to close window {window}")
+        subprocess.run(["wmctrl", "-i", "-c", hex(int(window))], env=self.env, check=True, capture_output=True)
+
     def grab(self):
         """The whole screen as a user sees it."""
         return Picture(subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8",

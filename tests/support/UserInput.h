@@ -32,10 +32,13 @@ inline void wheelOver(QWidget* over, int notches, QPoint point = QPoint(-1, -1))
     }
 }
 
-// A key pressed and released on the keyboard, reaching the focus widget of the active window.
+// A key pressed and released on the keyboard, reaching the focus widget of the active window, or the
+// menu open over it, which takes the keys while it shows.
 inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* focus
+        = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
     QWidget* target = focus ? focus : QApplication::activeWindow();
     if (target) QTest::keyClick(target, key, modifiers);
     QApplication::processEvents();

@@ -154,6 +154,8 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     column->addWidget(hint);
 
     m_stack = new QStackedLayout;
+    // In its column before its pages come, which it would otherwise show as windows of their own.
+    column->addLayout(m_stack, 1);
     m_empty
         = new EmptyStateView(L("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
     m_stack->addWidget(m_empty);
@@ -163,8 +165,11 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
         QStringLiteral("checkmark.seal.fill"), Palette::green()));
     auto* listHolder = new QWidget;
     auto* listLayout = new QVBoxLayout(listHolder);
-    listLayout->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    // The cards keep the screen's margin; the list holds the room of their focus ring.
+    const int listMargin = sideMargin - RowGeometry::inset + 1;
+    listLayout->setContentsMargins(listMargin, 0, listMargin, 0);
     m_list = new RegisterListView;
+    m_list->setAccessibleName(L("Dépenses"));
     m_model = new ExpenseListModel(m_list);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ExpenseRowDelegate(m_list));
@@ -183,7 +188,6 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     m_loading = makeLabel(L("Chargement des dépenses…"), 13, QFont::Normal, Palette::secondary());
     m_loading->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_loading);
-    column->addLayout(m_stack, 1);
 
     m_dropOverlay = new DropHighlight(this);
 

@@ -17,6 +17,7 @@
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -26,6 +27,7 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -39,14 +41,16 @@ namespace {
 constexpr int sideMargin = 22;
 using AssetTexts::euros;
 
-// A card that opens its asset when clicked.
+// A card that opens its asset when clicked, or on Return as a row of the assets' list.
 class AssetCard : public PremiumCard {
 public:
     AssetCard(std::function<void()> open)
-        : PremiumCard(13)
+        : PremiumCard(cardRadius)
         , m_open(std::move(open))
     {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setFocusRingRadius(this, cardRadius);
     }
 
 protected:
@@ -54,6 +58,18 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_open();
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (event->modifiers() == Qt::NoModifier
+            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            m_open();
+            return;
+        }
+        PremiumCard::keyPressEvent(event);
+    }
+
+    static constexpr qreal cardRadius = 13;
 
 private:
     std::function<void()> m_open;
@@ -113,6 +129,8 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
     column->addWidget(m_explanation);
 
     m_stack = new QStackedLayout;
+    // In its column before its pages come, which it would otherwise show as windows of their own.
+    column->addLayout(m_stack, 1);
     m_empty = new EmptyStateView(QString(), QString(), QStringLiteral("shippingbox.fill"), Palette::teal());
     m_stack->addWidget(m_empty);
     auto* list = new QWidget;
@@ -124,7 +142,6 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
     listColumn->addLayout(m_rows);
     listColumn->addStretch(1);
     m_stack->addWidget(transparentScroller(list));
-    column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, &FixedAssetsView::reload);
     connect(&m_context, &StoreContext::rolledBack, this, &FixedAssetsView::reload);
@@ -206,6 +223,7 @@ QWidget* FixedAssetsView::assetRow(FixedAsset& asset, bool locked)
     const FixedAssetKind assetKind = kind(asset);
     auto* card = new AssetCard([this, &asset] { edit(asset); });
     card->setObjectName(QStringLiteral("assetRow"));
+    setListRow(card, m_rows->parentWidget(), asset.id());
     premiumHover(card, Palette::teal(), 1.01);
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
@@ -215,6 +233,7 @@ QWidget* FixedAssetsView::assetRow(FixedAsset& asset, bool locked)
     texts->setSpacing(3);
     QLabel* title = makeLabel(
         asset.label().isEmpty() ? label(assetKind) : asset.label(), 13, QFont::DemiBold, Palette::primary());
+    card->setAccessibleName(title->text());
     title->setObjectName(QStringLiteral("assetTitle"));
     texts->addWidget(title);
     QLabel* line = makeLabel(details(asset), 11.5, QFont::Normal, Palette::secondary());

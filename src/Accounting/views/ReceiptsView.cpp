@@ -102,6 +102,8 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
     column->addLayout(chartRow);
 
     m_stack = new QStackedLayout;
+    // In its column before its pages come, which it would otherwise show as windows of their own.
+    column->addLayout(m_stack, 1);
     m_empty = new EmptyStateView(QString(),
         L("Les paiements enregistrés sur vos factures et les recettes sans facture (ventes App Store, "
           "Stripe…) apparaissent ici."),
@@ -109,8 +111,11 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
     m_stack->addWidget(m_empty);
     auto* listHolder = new QWidget;
     auto* listLayout = new QVBoxLayout(listHolder);
-    listLayout->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    // The cards keep the screen's margin; the list holds the room of their focus ring.
+    const int listMargin = sideMargin - RowGeometry::inset + 1;
+    listLayout->setContentsMargins(listMargin, 0, listMargin, 0);
     m_list = new RegisterListView;
+    m_list->setAccessibleName(ReceiptsBook::wording(m_company).title);
     m_model = new ReceiptListModel(m_context, m_list);
     m_delegate = new ReceiptRowDelegate(m_list);
     m_list->setModel(m_model);
@@ -121,7 +126,6 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
     m_loading = makeLabel(L("Chargement des encaissements…"), 13, QFont::Normal, Palette::secondary());
     m_loading->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_loading);
-    column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, &ReceiptsView::reload);
     connect(&m_context, &StoreContext::rolledBack, this, &ReceiptsView::reload);
@@ -191,6 +195,7 @@ void ReceiptsView::reload()
     const Calendar calendar = Calendar::current();
     m_company = RegisterCompany::of(m_context);
     m_header->titleLabel()->setText(ReceiptsBook::wording(m_company).title);
+    m_list->setAccessibleName(ReceiptsBook::wording(m_company).title);
     const ReceiptsBookReader::Rows* read = ReceiptsBookReader::of(m_context).rows();
     if (!read && !m_loaded) return showLoading();
     if (read) {

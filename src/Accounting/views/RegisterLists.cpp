@@ -36,6 +36,7 @@ constexpr qreal padding = 12;
 constexpr qreal chipSize = 34;
 constexpr qreal buttonSize = 26;
 constexpr qreal markSize = 15;
+constexpr qreal cardRadius = 13;
 
 QString euros(qint64 cents)
 {
@@ -55,8 +56,8 @@ void paintCard(QPainter& painter, const QRectF& card, std::optional<QColor> high
             const QRectF surface = place.adjusted(0, 0, 0, -1);
             into.save();
             into.setRenderHint(QPainter::Antialiasing);
-            into.fillPath(roundedPath(surface.translated(0, 1), 13), QColor(0, 0, 0, 10));
-            paintSurface(into, surface, 13, fill, border, width);
+            into.fillPath(roundedPath(surface.translated(0, 1), cardRadius), QColor(0, 0, 0, 10));
+            paintSurface(into, surface, cardRadius, fill, border, width);
             into.restore();
         });
 }
@@ -196,7 +197,7 @@ ExpenseLayout expenseLayout(
 
 QRectF RowGeometry::card(const QRect& itemRect)
 {
-    return QRectF(itemRect).adjusted(1, 1, -1, -1 - spacing);
+    return QRectF(itemRect).adjusted(inset, 1, -inset, -1 - spacing);
 }
 
 QRectF RowGeometry::button(const QRect& itemRect, int indexFromRight)
@@ -207,18 +208,61 @@ QRectF RowGeometry::button(const QRect& itemRect, int indexFromRight)
 }
 
 RegisterListView::RegisterListView(QWidget* parent)
-    : QListView(parent)
+    : RowListView(parent)
 {
     setUniformItemSizes(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(this, &RowListView::rowOpened, this,
+        [this](const QModelIndex& index) { Q_EMIT rowActivated(index.row(), RowPart::card); });
+    // Delete does what the row's second button does: delete, or correct a closed period's receipt.
+    connect(this, &RowListView::rowDeletionRequested, this, [this](const QModelIndex& index) {
+        if (const auto* receipts = qobject_cast<const ReceiptListModel*>(model()))
+            if (receipts->receipt(index.row()))
+                Q_EMIT rowActivated(index.row(),
+                    receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()))
+                        .secondPart);
+    });
+    connect(this, &RowListView::rowMenuRequested, this,
+        [this](const QModelIndex& index, const QPoint& at, bool byKeys) {
+            const QList<MenuItem> items = menuItems(index.row());
+            if (!items.isEmpty()) popUpMenu(this, items, at, byKeys);
+        });
+}
+
+QRectF RegisterListView::rowShape(const QModelIndex& index) const
+{
+    return RowGeometry::card(visualRect(index));
+}
+
+qreal RegisterListView::rowRadius(const QModelIndex&) const
+{
+    return cardRadius;
+}
+
+void RegisterListView::keysMovedCurrent()
+{
+    if (m_hovered < 0) return;
+    m_hovered = -1;
+    viewport()->update();
+}
+
+QList<MenuItem> RegisterListView::menuItems(int row)
+{
+    const auto* receipts = qobject_cast<const ReceiptListModel*>(model());
+    const StoredReceipt* receipt = receipts ? receipts->receipt(row) : nullptr;
+    if (!receipt) return {};
+    const ReceiptButtons buttons = receiptButtons(*receipt, receipts->isLocked(row));
+    const auto emitting
+        = [this, row](RowPart part) { return [this, row, part] { Q_EMIT rowActivated(row, part); }; };
+    return {{buttons.openHelp, buttons.openSymbol, buttons.openColor, emitting(buttons.openPart)},
+        {buttons.secondHelp, buttons.secondSymbol, buttons.secondColor, emitting(buttons.secondPart)}};
 }
 
 std::optional<RowPart> RegisterListView::partAt(const QPoint& position, int* row) const
@@ -253,7 +297,7 @@ void RegisterListView::mouseMoveEvent(QMouseEvent* event)
         viewport()->setCursor(onCard ? Qt::PointingHandCursor : Qt::ArrowCursor);
         viewport()->update();
     }
-    QListView::mouseMoveEvent(event);
+    RowListView::mouseMoveEvent(event);
 }
 
 void RegisterListView::mouseReleaseEvent(QMouseEvent* event)
@@ -264,19 +308,19 @@ void RegisterListView::mouseReleaseEvent(QMouseEvent* event)
             Q_EMIT rowActivated(row, *part);
             return;
         }
-    QListView::mouseReleaseEvent(event);
+    RowListView::mouseReleaseEvent(event);
 }
 
 void RegisterListView::leaveEvent(QEvent* event)
 {
     m_hovered = -1;
     viewport()->update();
-    QListView::leaveEvent(event);
+    RowListView::leaveEvent(event);
 }
 
 bool RegisterListView::viewportEvent(QEvent* event)
 {
-    return QListView::viewportEvent(event);
+    return RowListView::viewportEvent(event);
 }
 
 ReceiptListModel::ReceiptListModel(StoreContext& context, QObject* parent)
@@ -349,8 +393,12 @@ std::pair<QImage, bool> ReceiptListModel::clientPicture(int row) const
 
 QVariant ReceiptListModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) {
-        if (const StoredReceipt* receipt = this->receipt(index.row())) return receipt->entry.nature;
+    const StoredReceipt* receipt = this->receipt(index.row());
+    if (!receipt) return {};
+    if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) return receipt->entry.nature;
+    if (role == RowListView::identityRole) {
+        if (receipt->paymentRow > 0) return receipt->paymentRow;
+        return receipt->payment ? QVariant(receipt->payment->id()) : QVariant();
     }
     return {};
 }
@@ -381,9 +429,11 @@ bool ExpenseListModel::isCapitalised(const ListedExpense& expense) const
 
 QVariant ExpenseListModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) {
-        if (const ListedExpense* expense = listed(index.row())) return PurchasesRegister::rowTitle(*expense);
-    }
+    const ListedExpense* expense = listed(index.row());
+    if (!expense) return {};
+    if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole)
+        return PurchasesRegister::rowTitle(*expense);
+    if (role == RowListView::identityRole) return expense->id;
     return {};
 }
 

@@ -6,10 +6,11 @@
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Foundation/ClosureLedger.h"
 #include "Foundation/PaymentMethod.h"
+#include "UI/Placeholders.h"
+#include "UI/RowListView.h"
 
 #include <QAbstractListModel>
 #include <QHash>
-#include <QListView>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QUuid>
@@ -25,18 +26,25 @@ class StoreReader;
 // A row's parts that react to the pointer; `card` is the card itself.
 enum class RowPart { card, open, edit, remove, reverse };
 
-class RegisterListView : public QListView {
+// The rows as every list takes keys (`RowListView`): Return opens the current row as a click on its card
+// does, Delete and the row's menu reach what its round buttons do.
+class RegisterListView : public RowListView {
     Q_OBJECT
 public:
     explicit RegisterListView(QWidget* parent = nullptr);
     int hoveredRow() const { return m_hovered; }
     // Clicks as the user makes them, for tests.
     void clickRow(int row, RowPart part);
+    QRectF rowShape(const QModelIndex& index) const override;
+    qreal rowRadius(const QModelIndex&) const override;
+    // What the row's round buttons do, as its menu offers them: none for a row without buttons.
+    QList<MenuItem> menuItems(int row);
 
 Q_SIGNALS:
     void rowActivated(int row, tavolin::RowPart part);
 
 protected:
+    void keysMovedCurrent() override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -109,6 +117,8 @@ private:
 // Geometry shared by the delegates and the hit test.
 struct RowGeometry {
     static constexpr int spacing = 8;
+    // From the list's sides to the cards: room for the current row's focus ring.
+    static constexpr int inset = 5;
     static QRectF card(const QRect& itemRect);
     static QRectF button(const QRect& itemRect, int indexFromRight); // 26-point circles at the right
 };

@@ -62,6 +62,7 @@ public:
     {
         if (!index.isValid() || index.row() >= m_rows.size()) return {};
         const Row& row = m_rows.at(index.row());
+        if (role == RowListView::identityRole) return row.item ? QVariant(row.item->id()) : QVariant();
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
         if (row.kind == Row::heading) return row.category ? label(*row.category) : QString();
         if (row.kind == Row::line) return row.item->label();
@@ -248,6 +249,8 @@ CatalogView::CatalogView(StoreContext& context, QWidget* parent)
             HeaderAdd::plusButton(L("Nouvelle prestation"), [this] { createItem(); })));
 
     m_stack = new QStackedLayout;
+    // In its column before its pages come, which it would otherwise show as windows of their own.
+    column->addLayout(m_stack, 1);
     m_stack->addWidget(new EmptyStateView(L("Aucune prestation"),
         // clang-format off
         L("Enregistrez vos prestations courantes avec leur prix, ou partez d'un exemple (bouton « Exemples »)."),
@@ -262,7 +265,6 @@ CatalogView::CatalogView(StoreContext& context, QWidget* parent)
         if (CatalogItem* item = m_model->at(index.row()).item) edit(item);
     });
     m_stack->addWidget(m_list);
-    column->addLayout(m_stack, 1);
     connect(&m_context, &StoreContext::saved, this, [this] { reload(); });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
     reload();

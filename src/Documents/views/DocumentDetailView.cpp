@@ -357,9 +357,12 @@ void DocumentDetailView::rebuildHeader()
 
     auto* header
         = new PremiumHeader(title, subtitle, DocumentDetail::kindSymbol(documentKind), statusColor, actions);
-    // The action used is gone with its header: the focus goes to what follows rather than nowhere.
-    const QWidget* focus = QApplication::focusWidget();
+    // The action used is gone with its header, and so is the one that opened a sheet still up (the
+    // window's focus, which the window gives back once the sheet closes): the focus goes to the same
+    // control of the new header, else to what follows, rather than nowhere.
+    const QWidget* focus = window()->focusWidget();
     const bool hadFocus = m_header && focus && m_header->isAncestorOf(focus);
+    const QString focusName = hadFocus ? controlName(focus) : QString();
     if (m_header) {
         delete m_column->replaceWidget(m_header, header);
         m_header->hide();
@@ -371,7 +374,20 @@ void DocumentDetailView::rebuildHeader()
     header->show();
     m_column->activate();
     m_header = header;
-    if (hadFocus) focusNextStep();
+    if (!hadFocus) return;
+    for (QWidget* stop : tabOrder(window()))
+        if (header->isAncestorOf(stop) && controlName(stop) == focusName) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    focusNextStep();
+}
+
+QString DocumentDetailView::controlName(const QWidget* control)
+{
+    if (!control->accessibleName().isEmpty()) return control->accessibleName();
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return button ? button->text() : QString();
 }
 
 void DocumentDetailView::focusNextStep()
@@ -566,6 +582,11 @@ void DocumentDetailView::trigger(DetailBar::Action action)
     case Action::convert:
         return convertToInvoice();
     }
+}
+
+void DocumentDetailView::requestDeletion()
+{
+    if (m_bar.deleteButton) m_confirmDelete->setPresented(true);
 }
 
 void DocumentDetailView::present(QDialog* sheet)

@@ -62,6 +62,8 @@ public:
 
     // What each control of the bar sets off.
     void trigger(DetailBar::Action action);
+    // What the header's delete button does, where it shows one (a draft): asks, then deletes.
+    void requestDeletion();
     // Writes the share copy now, on this thread, as a worker does once the document has stayed
     // unchanged (or once its preview is drawn).
     void refreshShareFile();
@@ -119,6 +121,8 @@ private:
     void rebuildHeader();
     // The focus on what the user does next with the document: its header's main action.
     void focusNextStep();
+    // What tells a control of the header from the others: its name, else its text.
+    static QString controlName(const QWidget* control);
     void rebuildBody();
     void tick();
     // Writes the share copy again once the document prints differently (a draft once it stands still).

@@ -276,6 +276,7 @@ int DocumentRowsModel::rowCount(const QModelIndex& parent) const
 QVariant DocumentRowsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size()) return {};
+    if (role == RowListView::identityRole) return m_rows[index.row()]->id;
     const RowLook shown = look(index.row());
     switch (role) {
     case Qt::DisplayRole:

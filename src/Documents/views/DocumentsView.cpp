@@ -17,6 +17,7 @@
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -26,6 +27,7 @@
 #include "UI/TurnByTurn.h"
 #include "UI/WindowSearchField.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHash>
@@ -49,6 +51,9 @@ namespace {
 
 constexpr int listColumnWidth = 380;
 constexpr qreal pillFadeWidth = 28;
+constexpr int pillSpacing = 6;
+// Round the pills and the menus: the room of the focus ring, which the strip would cut off.
+constexpr int ringRoom = FocusRing::width + FocusRing::gap;
 constexpr int sidePadding = 18;
 constexpr int rowSpacing = 8;
 constexpr int rowPadding = 12;
@@ -103,21 +108,69 @@ protected:
         event->accept();
     }
 
+    bool focusNextPrevChild(bool next) override
+    {
+        // Not the scroll area's own, which brings the focused pill into sight with a margin that
+        // leaves the pill before it cut at the strip's start.
+        if (!QWidget::focusNextPrevChild(next)) return false;
+        if (QWidget* focused = QApplication::focusWidget();
+            focused && widget() && widget()->isAncestorOf(focused))
+            bringIntoSight(focused);
+        return true;
+    }
+
 private:
+    // The pills' places in the strip.
+    QList<QRect> pillPlaces() const
+    {
+        QList<QRect> places;
+        if (widget())
+            for (const FilterPill* pill : widget()->findChildren<FilterPill*>())
+                places.append(QRect(pill->mapTo(widget(), QPoint()), pill->size()));
+        return places;
+    }
+
+    // Scrolled by whole pills: the strip starts on a pill, and the focused one shows clear of the fade.
+    void bringIntoSight(QWidget* pill)
+    {
+        QScrollBar* bar = horizontalScrollBar();
+        const QRect place(pill->mapTo(widget(), QPoint()), pill->size());
+        int value = bar->value();
+        if (place.left() < value)
+            value = place.left();
+        else if (place.right() + pillFadeWidth > value + viewport()->width())
+            value = place.right() + int(pillFadeWidth) - viewport()->width() + 1;
+        else
+            return;
+        int start = place.left();
+        for (const QRect& other : pillPlaces())
+            if (other.left() >= value && other.left() < start) start = other.left();
+        bar->setValue(std::min(start, bar->maximum()));
+    }
+
     void updateFade()
     {
         const QScrollBar* bar = horizontalScrollBar();
-        const bool before = bar->value() > bar->minimum();
-        const bool after = bar->value() < bar->maximum();
         const qreal width = viewport()->width();
-        if ((!before && !after) || width <= 0) {
+        // A pill cut at the strip's start is not shown at all, up to the gap before the next one: a
+        // piece of it would read as another word ("ous 4" for "Tous 4").
+        qreal cut = 0;
+        if (bar->value() > bar->minimum())
+            for (const QRect& place : pillPlaces())
+                if (place.left() < bar->value() && place.right() >= bar->value())
+                    cut = std::min<qreal>(place.right() + 1 - bar->value(), width / 2);
+        const bool after = bar->value() < bar->maximum();
+        if ((cut <= 0 && !after) || width <= 0) {
             m_fade->setEnabled(false);
             return;
         }
         const qreal edge = std::min(pillFadeWidth / width, 0.5);
         QLinearGradient mask(0, 0, width, 0);
-        mask.setColorAt(0, before ? Qt::transparent : Qt::black);
-        mask.setColorAt(edge, Qt::black);
+        mask.setColorAt(0, cut > 0 ? Qt::transparent : Qt::black);
+        if (cut > 0) {
+            mask.setColorAt(std::min(cut / width, 0.5), Qt::transparent);
+            mask.setColorAt(std::min((cut + pillSpacing) / width, 0.5), Qt::black);
+        }
         mask.setColorAt(1 - edge, Qt::black);
         mask.setColorAt(1, after ? Qt::transparent : Qt::black);
         m_fade->setOpacityMask(mask);
@@ -134,7 +187,7 @@ public:
     MenuRow()
         : m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
     {
-        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setContentsMargins(ringRoom, 0, ringRoom, 0);
         m_layout->setSpacing(8);
         m_layout->addStretch(1);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -157,7 +210,7 @@ protected:
 private:
     void arrange(int width)
     {
-        int needed = m_layout->spacing() * int(std::max<qsizetype>(m_menus.size() - 1, 0));
+        int needed = 2 * ringRoom + m_layout->spacing() * int(std::max<qsizetype>(m_menus.size() - 1, 0));
         for (const QWidget* menu : m_menus)
             needed += menu->sizeHint().width();
         const auto direction = needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
@@ -313,7 +366,8 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
 
     m_filterBar = new QWidget;
     m_filterLayout = new QVBoxLayout(m_filterBar);
-    m_filterLayout->setContentsMargins(sidePadding, 0, sidePadding, 10);
+    // The pills and the menus keep the column's margin; their rows hold the room of a focus ring.
+    m_filterLayout->setContentsMargins(sidePadding - ringRoom, 0, sidePadding - ringRoom, 10);
     m_filterLayout->setSpacing(8);
     // The strip outlives the reloads, so that it keeps its sideways scroll position.
     m_pillsScroller = new PillScroller;
@@ -355,6 +409,24 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_list->setCardsAlike(true);
     connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
         if (index.row() < m_model->rowCount()) setSelectedDocumentID(m_model->rows().at(index.row())->id);
+    });
+    // The arrows move the selection, and the document shown beside follows once they rest.
+    connect(m_list, &RowListView::rowReached, this, [this](const QModelIndex& index) {
+        if (index.row() >= m_model->rowCount()) return;
+        m_keyedSelection.drop();
+        m_keyedSelection.later(
+            [this, id = m_model->rows().at(index.row())->id] { setSelectedDocumentID(id); });
+    });
+    // Return opens the document: the focus goes into its screen. Delete asks to delete a draft, as
+    // its screen's button does.
+    connect(m_list, &RowListView::rowOpened, this, [this] {
+        m_keyedSelection.drop();
+        if (m_detailView) focusFirstStopIn(m_detailView);
+    });
+    connect(m_list, &RowListView::rowDeletionRequested, this, [this](const QModelIndex& index) {
+        m_keyedSelection.drop();
+        if (index.row() < m_model->rowCount()) setSelectedDocumentID(m_model->rows().at(index.row())->id);
+        if (m_detailView) m_detailView->requestDeletion();
     });
     m_rowsStack->addWidget(m_list);
     m_noResult = new NoResultView(
@@ -407,6 +479,7 @@ void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
     m_selectedID = id;
     // Only the highlight moves: the list keeps its place.
     m_model->setSelected(id);
+    showSelectionAsCurrent();
     // A screen made in this turn in a window on screen (the section changes with the document it is
     // to show, one made from a document of another section): the list is laid out in a turn, the
     // document's screen made in another, and the window keeps its frame of before until both show.
@@ -519,8 +592,8 @@ void DocumentsView::rebuildFilterBar()
         auto* pillsRow = new QWidget;
         pillsRow->setAutoFillBackground(false);
         auto* pills = new QHBoxLayout(pillsRow);
-        pills->setContentsMargins(0, 2, 0, 2);
-        pills->setSpacing(6);
+        pills->setContentsMargins(ringRoom, ringRoom, ringRoom, ringRoom);
+        pills->setSpacing(pillSpacing);
         if (!m_loading) {
             auto* all = new FilterPill(L("Tous"), countOf(std::nullopt), Palette::indigo(), !m_filter.status);
             connect(all, &QAbstractButton::clicked, this, [this] { setStatusFilter(std::nullopt); });
@@ -608,7 +681,15 @@ void DocumentsView::rebuildRows(bool keepsScroll)
     // filter starts from the top.
     m_model->setRows(m_rows, m_brands);
     m_model->setSelected(m_selectedID);
+    showSelectionAsCurrent();
     if (!keepsScroll) m_list->scrollToTop();
+}
+
+void DocumentsView::showSelectionAsCurrent()
+{
+    if (!m_selectedID) return;
+    if (const std::optional<int> row = m_model->rowOf(*m_selectedID))
+        m_list->setCurrentQuietly(m_model->index(*row));
 }
 
 QList<Document*> DocumentsView::rows() const

@@ -109,6 +109,8 @@ private:
     void rebuildFilterBar();
     void rebuildRows(bool keepsScroll = false);
     void rebuildDetail();
+    // The list's current row follows the selection: one row is current, drawn and shown beside.
+    void showSelectionAsCurrent();
 
     DocumentKind m_kind;
     StoreContext& m_context;
@@ -144,6 +146,7 @@ private:
     QVBoxLayout* m_detailLayout = nullptr;
     QTimer* m_editReload = nullptr;
     TurnByTurn m_detailTurn; // makes the document's screen of a screen made in this turn
+    TurnByTurn m_keyedSelection; // the document the keys moved to, shown once they rest
     std::shared_ptr<void> m_detailHold; // the window's painting, held until then
 };
 

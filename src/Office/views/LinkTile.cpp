@@ -16,6 +16,7 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -107,9 +108,18 @@ QList<MenuItem> LinkTile::menuItems() const
     };
 }
 
+void LinkTile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+        m_remove();
+        return;
+    }
+    ClickableCard::keyPressEvent(event);
+}
+
 void LinkTile::contextMenuEvent(QContextMenuEvent* event)
 {
-    popUpMenu(this, menuItems(), event->globalPos());
+    popUpMenu(this, menuItems(), event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 } // namespace tavolin

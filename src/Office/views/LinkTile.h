@@ -34,6 +34,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Delete does what the menu's "Supprimer" does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     StoreContext& m_context;

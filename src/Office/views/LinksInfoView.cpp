@@ -15,6 +15,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/CopyRow.h"
 #include "UI/DesktopOpening.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/MenuButton.h"
@@ -25,7 +26,9 @@
 #include "UI/SymbolIcon.h"
 #include "UI/WindowSearchField.h"
 
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -89,6 +92,46 @@ LinksInfoView::LinksInfoView(StoreContext& context, UserDefaults* defaults, QWid
     reload();
 }
 
+namespace {
+
+// The keys of an info's row: the Menu key pops up the row's menu, Delete removes the info.
+class InfoRowKeys : public QObject {
+public:
+    InfoRowKeys(QWidget* row, QMenu* menu, std::function<void()> remove)
+        : QObject(row)
+        , m_menu(menu)
+        , m_remove(std::move(remove))
+    {
+        row->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* row = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ContextMenu) {
+            const auto* asked = static_cast<QContextMenuEvent*>(event);
+            const bool byKeys = asked->reason() == QContextMenuEvent::Keyboard;
+            popUp(m_menu, byKeys ? row->mapToGlobal(QPoint(24, row->height())) : asked->globalPos(), byKeys);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+                m_remove();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMenu* m_menu;
+    std::function<void()> m_remove;
+};
+
+} // namespace
+
 void LinksInfoView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -143,6 +186,8 @@ void LinksInfoView::reload()
             auto* tile = new LinkTile(
                 m_context, *link, [this, link] { later([this, link] { editLink(link); }); },
                 [this, link] { later([this, link] { remove(link); }); });
+            // The tiles of every category are one list, one Tab stop.
+            setListRow(tile, m_page->parentWidget(), link->id());
             grid->addWidget(tile);
             m_tiles.append(tile);
         }
@@ -191,18 +236,30 @@ QWidget* LinksInfoView::infoRow(InfoField* info)
     auto* row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    row->addWidget(
-        new CopyRow(info->label(), info->value(), QStringLiteral("doc.on.doc"), Palette::indigo()), 1);
+    auto* copy = new CopyRow(info->label(), info->value(), QStringLiteral("doc.on.doc"), Palette::indigo());
+    row->addWidget(copy, 1);
+    // The infos of every group are one list, one Tab stop: the row copies on Return, its menu (the
+    // Menu key) holds what its buttons do, Delete does what its "Supprimer" does.
+    setListRow(copy, this, info->id());
+    std::optional<QUrl> address;
     if (const std::optional<QUrl> url = DefaultLinks::normalizedURL(info->value())) {
+        address = url;
         QToolButton* open
             = symbolButton(QStringLiteral("arrow.up.right.square.fill"), Palette::teal(), 16, L("Ouvrir"));
         open->setObjectName(QStringLiteral("openInfo"));
+        open->setFocusPolicy(Qt::ClickFocus);
         connect(open, &QToolButton::clicked, this, [this, address = *url] { openAddress(this, address); });
         row->addWidget(open);
     }
     auto* more = menuButton(QStringLiteral("infoMenu"), QStringLiteral("ellipsis.circle"),
         Palette::secondary(), 16, L("Actions de l'info"));
+    more->setFocusPolicy(Qt::ClickFocus);
     auto* menu = new QMenu(more);
+    if (address)
+        menu->addAction(MenuItem{L("Ouvrir"), QStringLiteral("arrow.up.right.square.fill"), Palette::teal(),
+            [this, url = *address] {
+                openAddress(this, url);
+            }}.makeAction(menu));
     menu->addAction(MenuItem{
         L("Modifier"), QStringLiteral("pencil"), Palette::blue(), [this, info] {
             later([this, info] { editInfo(info); });
@@ -213,6 +270,7 @@ QWidget* LinksInfoView::infoRow(InfoField* info)
         }}.makeAction(menu));
     more->setMenu(menu);
     row->addWidget(more);
+    new InfoRowKeys(copy, menu, [this, info] { later([this, info] { remove(info); }); });
     return widget;
 }
 

@@ -16,6 +16,7 @@
 #include "UI/Drawing.h"
 #include "UI/FlowRow.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -26,6 +27,7 @@
 
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,6 +45,7 @@ constexpr int listInset = 18;
 constexpr int editorInset = 22;
 constexpr int titleMinimumWidth = 200;
 constexpr int barWidth = 5;
+constexpr qreal rowRadius = 12;
 
 // The memo's colour as a thin rounded bar down the side of its row.
 class ColorBar : public QWidget {
@@ -75,13 +78,16 @@ bool isGone(const Memo& memo)
 } // namespace
 
 MemoRow::MemoRow(Memo& memo, bool isSelected, std::function<void()> select, QWidget* parent)
-    : PremiumCard(12, std::nullopt, parent)
+    : PremiumCard(rowRadius, std::nullopt, parent)
     , m_memo(memo)
     , m_color(displayColor(memo.colorRaw()))
     , m_select(std::move(select))
 {
     if (isSelected) setHighlighted(m_color);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusRingRadius(this, rowRadius);
+    setAccessibleName(memo.title().isEmpty() ? L("Sans titre") : memo.title());
     premiumHover(this, m_color, 1.01);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 10, 10, 10);
@@ -110,6 +116,28 @@ MemoRow::MemoRow(Memo& memo, bool isSelected, std::function<void()> select, QWid
 void MemoRow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_select();
+}
+
+void MemoRow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space)) {
+        m_select();
+        Q_EMIT opened();
+        return;
+    }
+    PremiumCard::keyPressEvent(event);
+}
+
+bool MemoRow::event(QEvent* event)
+{
+    // Reached by the arrows, the row shows its memo: the list has one current row, the one shown.
+    if (event->type() == listRowReached()) {
+        m_select();
+        return true;
+    }
+    return PremiumCard::event(event);
 }
 
 MemoEditor::MemoEditor(StoreContext& context, Memo& memo, bool createdHere, QWidget* parent)
@@ -347,6 +375,13 @@ void MemosView::reloadList()
             // The click is over before the list is rebuilt around the row.
             QTimer::singleShot(0, this, [this, id] { select(id); });
         });
+        // Return opens the memo for typing, once it shows beside.
+        connect(row, &MemoRow::opened, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (m_editor) m_editor->titleField()->setFocus(Qt::TabFocusReason);
+            });
+        });
+        setListRow(row, m_rows->parentWidget(), id);
         m_rows->addWidget(row);
         m_rowWidgets.append(row);
     }

@@ -26,7 +26,8 @@ class PremiumHeader;
 class StoreContext;
 class WindowSearchField;
 
-// One memo of the list: its colour bar, pin, title, excerpt and date of last change.
+// One memo of the list: its colour bar, pin, title, excerpt and date of last change. A row of the
+// memos' list for the keys: reached, it shows its memo beside; Return opens it for typing.
 class MemoRow : public PremiumCard {
     Q_OBJECT
 public:
@@ -36,8 +37,14 @@ public:
     ClampedText* excerptText() const { return m_excerpt; }
     QColor barColor() const { return m_color; }
 
+Q_SIGNALS:
+    // Return or Enter on the row.
+    void opened();
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Memo& m_memo;

@@ -16,7 +16,6 @@
 
 #include <QDateEdit>
 #include <QLayout>
-#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -42,23 +41,6 @@ bool saveChange(QWidget* view, StoreContext& context, const std::function<void()
     scope.rollback();
     reportSave(view, saved);
     return false;
-}
-
-void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition)
-{
-    auto* menu = new QMenu(owner);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const MenuItem& item : items) {
-        if (item.title.isEmpty()) {
-            menu->addSeparator();
-            continue;
-        }
-        // Actions may rebuild the list that holds the owner: they wait until the menu is gone.
-        MenuItem deferred = item;
-        deferred.action = [owner, action = item.action] { QTimer::singleShot(0, owner, action); };
-        menu->addAction(deferred.makeAction(menu));
-    }
-    menu->popup(globalPosition);
 }
 
 QDateEdit* dayPicker(const QDate& day)

@@ -28,10 +28,6 @@ class StoreContext;
 // view, so nothing half-done waits for a later save.
 bool saveChange(QWidget* view, StoreContext& context, const std::function<void()>& change);
 
-// Pops up the entries as a context menu of `owner` (an entry without title is a divider). Each action
-// runs once the menu has closed, and not at all when the owner is gone by then.
-void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition);
-
 // A day, or a day and time, in the interface language's numeric form, with a calendar to pick from.
 QDateEdit* dayPicker(const QDate& day);
 QDateTimeEdit* momentPicker(const QDateTime& moment);

@@ -16,6 +16,7 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -111,6 +112,8 @@ TaskRow::TaskRow(
         checkColor(done, task.isImportant(), isDarkAppearance(nullptr)), checkSize,
         done ? L("Marquer à faire") : L("Marquer comme faite"));
     connect(m_check, &QAbstractButton::clicked, this, &TaskRow::toggleDone);
+    // The row is one stop of its list, its body: the check's action is in its menu.
+    m_check->setFocusPolicy(Qt::ClickFocus);
     row->addWidget(m_check, 0, Qt::AlignTop);
 
     auto* body = new AreaButton;
@@ -144,6 +147,7 @@ TaskRow::TaskRow(
             L("Ouvrir %1").arg(DefaultLinks::displayAddress(task.link())));
         connect(
             m_link, &QAbstractButton::clicked, this, [this, address = *url] { openAddress(this, address); });
+        m_link->setFocusPolicy(Qt::ClickFocus);
         row->addWidget(m_link, 0, Qt::AlignTop);
     }
     if (const std::optional<Instant> due = task.dueDate()) {
@@ -191,18 +195,36 @@ void TaskRow::deleteTask()
 QList<MenuItem> TaskRow::menuItems() const
 {
     auto* self = const_cast<TaskRow*>(this);
-    return {
+    QList<MenuItem> items{
         {L("Modifier"), QStringLiteral("pencil"), Palette::blue(), [self] { self->edit(); }},
         {m_task.isImportant() ? L("Retirer l'importance") : L("Marquer importante"),
             QStringLiteral("flag.fill"), Palette::orange(), [self] { self->toggleImportant(); }},
-        {},
-        {L("Supprimer"), QStringLiteral("trash.fill"), Palette::red(), [self] { self->deleteTask(); }},
+        // What the row's check and link buttons do, for the keyboard, which reaches the row alone.
+        {m_task.isDone() ? L("Marquer à faire") : L("Marquer comme faite"), checkSymbol(!m_task.isDone()),
+            Palette::green(), [self] { self->toggleDone(); }},
     };
+    if (m_link)
+        items.append({m_link->toolTip(), QStringLiteral("arrow.up.right.square.fill"), Palette::teal(),
+            [link = m_link] { link->click(); }});
+    items.append(MenuItem{});
+    items.append(
+        {L("Supprimer"), QStringLiteral("trash.fill"), Palette::red(), [self] { self->deleteTask(); }});
+    return items;
+}
+
+void TaskRow::keyPressEvent(QKeyEvent* event)
+{
+    // Delete does what the menu's "Supprimer" does.
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+        deleteTask();
+        return;
+    }
+    PremiumCard::keyPressEvent(event);
 }
 
 void TaskRow::contextMenuEvent(QContextMenuEvent* event)
 {
-    popUpMenu(this, menuItems(), event->globalPos());
+    popUpMenu(this, menuItems(), event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 } // namespace tavolin

@@ -1,6 +1,7 @@
 // One task as a card: the check circle that marks it done or open, its title with the importance flag
 // and its details, the button of its web link and its due date; outlined in red while overdue. A click
-// on the body runs `edit`; the context menu edits, flags and deletes.
+// on the body runs `edit`; the context menu edits, flags, checks, opens the link and deletes. By keys the
+// row is its body, a row of the tasks' list: Return edits, Delete deletes, the Menu key its menu.
 #pragma once
 
 #include "Foundation/Instant.h"
@@ -55,6 +56,7 @@ Q_SIGNALS:
     void checking(TaskItem* task);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

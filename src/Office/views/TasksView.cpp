@@ -269,6 +269,8 @@ void TasksView::reload()
                 });
             });
             connect(row, &TaskRow::checking, this, [this](TaskItem* checked) { m_checked = checked; });
+            // Every section's rows are one list, one Tab stop.
+            setListRow(row->body(), m_sections->parentWidget(), task->id());
             if (task == m_checked) row->springCheck();
             sectionColumn->addWidget(row);
             rows.append(row);

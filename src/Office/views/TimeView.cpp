@@ -238,6 +238,8 @@ QWidget* TimeView::makeEntryRow(TimeEntry* entry)
 {
     auto* card = new ClickableCard(
         12, [this, entry] { later([this, entry] { edit(entry); }); }, Palette::orange());
+    // The entries of every client are one list, one Tab stop.
+    setListRow(card, m_page->parentWidget(), entry->id());
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(12);

@@ -90,7 +90,7 @@ void CardDelegate::paint(
 }
 
 CardListView::CardListView(Look look, QWidget* parent)
-    : QListView(parent)
+    : RowListView(parent)
     , m_look(look)
     , m_lift(new QVariantAnimation(this))
 {
@@ -117,6 +117,19 @@ CardListView::CardListView(Look look, QWidget* parent)
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (isCard(index)) Q_EMIT cardActivated(index);
     });
+    connect(this, &RowListView::rowOpened, this, &CardListView::cardActivated);
+}
+
+bool CardListView::takesCurrent(const QModelIndex& index) const
+{
+    return isCard(index) && RowListView::takesCurrent(index);
+}
+
+QRectF CardListView::rowShape(const QModelIndex& index) const
+{
+    auto* delegate = qobject_cast<CardDelegate*>(itemDelegate());
+    if (!delegate) return RowListView::rowShape(index);
+    return cardRect(visualRect(index), delegate->cardHeight(index));
 }
 
 void CardListView::setCardsAlike(bool alike)
@@ -127,13 +140,13 @@ void CardListView::setCardsAlike(bool alike)
 
 void CardListView::updateGeometries()
 {
-    if (!m_cardsAlike) return QListView::updateGeometries();
+    if (!m_cardsAlike) return RowListView::updateGeometries();
     // The list sets a range without the margin first, which would pull a list scrolled to its end
     // back by it: the place is kept across.
     QScrollBar* bar = verticalScrollBar();
     const int scrolled = bar->value();
     const QSignalBlocker quiet(bar);
-    QListView::updateGeometries();
+    RowListView::updateGeometries();
     if (!model() || model()->rowCount(rootIndex()) == 0) return;
     // The last card has the list's bottom margin below it rather than the gap to a next one.
     const int contents = contentsSize().height() + m_look.bottom - m_look.gap;
@@ -175,13 +188,13 @@ void CardListView::hover(const QModelIndex& index)
 
 void CardListView::mouseMoveEvent(QMouseEvent* event)
 {
-    QListView::mouseMoveEvent(event);
+    RowListView::mouseMoveEvent(event);
     hover(indexAt(event->position().toPoint()));
 }
 
 void CardListView::leaveEvent(QEvent* event)
 {
-    QListView::leaveEvent(event);
+    RowListView::leaveEvent(event);
     hover({});
 }
 
@@ -189,16 +202,7 @@ bool CardListView::viewportEvent(QEvent* event)
 {
     // Scrolling or a new model moves the rows under a pointer that stays still.
     if (event->type() == QEvent::Leave) hover({});
-    return QListView::viewportEvent(event);
-}
-
-void CardListView::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isCard(currentIndex())) {
-        Q_EMIT cardActivated(currentIndex());
-        return;
-    }
-    QListView::keyPressEvent(event);
+    return RowListView::viewportEvent(event);
 }
 
 } // namespace tavolin

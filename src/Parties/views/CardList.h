@@ -1,9 +1,11 @@
 // Long lists of cards (clients, contacts, catalogue lines) drawn by a painter instead of being made of
 // widgets: only the rows in view are painted, so that thousands of rows open, filter and refresh at
-// the cost of a model reset. The cards look and lift under the pointer as the kit's clickable cards.
+// the cost of a model reset. The cards look and lift under the pointer as the kit's clickable cards,
+// and keep the keyboard's rules of every list (`RowListView`).
 #pragma once
 
-#include <QListView>
+#include "UI/RowListView.h"
+
 #include <QStyledItemDelegate>
 #include <optional>
 
@@ -47,7 +49,7 @@ private:
     CardListView& m_list;
 };
 
-class CardListView : public QListView {
+class CardListView : public RowListView {
     Q_OBJECT
 
 public:
@@ -74,12 +76,16 @@ public:
     void setCardsAlike(bool alike);
     bool cardsAlike() const { return m_cardsAlike; }
 
+    bool takesCurrent(const QModelIndex& index) const override;
+    QRectF rowShape(const QModelIndex& index) const override;
+    qreal rowRadius(const QModelIndex&) const override { return m_look.cornerRadius; }
+
 Q_SIGNALS:
-    // A card was clicked, or Enter pressed on the current one.
+    // A card was clicked, or Return pressed on the current one.
     void cardActivated(const QModelIndex& index);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void keysMovedCurrent() override { hover({}); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;

@@ -67,6 +67,9 @@ public:
         const ListedClient& client = *m_rows.at(index.row());
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return client.title;
         if (role == Qt::AccessibleDescriptionRole) return client.detail;
+        // A client read from the file by its stored row, one made since by its entity.
+        if (role == RowListView::identityRole)
+            return client.row > 0 ? QVariant(client.row) : QVariant(quintptr(client.client));
         return {};
     }
 
@@ -205,6 +208,8 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
         this);
 
     m_stack = new QStackedLayout;
+    // In its column before its pages come, which it would otherwise show as windows of their own.
+    column->addLayout(m_stack, 1);
     m_stack->addWidget(
         new EmptyStateView(L("Aucun client"), L("Ajoutez vos clients pour préparer devis et factures."),
             QStringLiteral("person.2.fill"), Palette::teal()));
@@ -223,7 +228,6 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
     m_stack->addWidget(m_list);
     m_noResult = new NoResultView(QStringLiteral("person.2.fill"), Palette::teal());
     m_stack->addWidget(m_noResult);
-    column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, [this] { reload(); });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });

@@ -22,6 +22,7 @@
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -225,6 +226,7 @@ public:
         const Contact* contact = at(index.row());
         if (!contact) return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return contact->displayName();
+        if (role == RowListView::identityRole) return contact->id();
         return {};
     }
 
@@ -365,6 +367,8 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     pillBarLayout->addWidget(pillScroll);
     masterColumn->addWidget(m_pillBar);
     m_listStack = new QStackedLayout;
+    // In its column before its pages come, which it would otherwise show as windows of their own.
+    masterColumn->addLayout(m_listStack, 1);
     m_listStack->addWidget(new EmptyStateView(L("Aucun contact"),
         // clang-format off
         L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
@@ -380,8 +384,14 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
         if (const Contact* contact = m_model->at(index.row())) select(contact->id());
     });
+    // The arrows move the selection: the contact shown beside is the current row's.
+    connect(m_list, &RowListView::rowReached, this, [this](const QModelIndex& index) {
+        if (const Contact* contact = m_model->at(index.row())) select(contact->id());
+    });
+    // Return opens the contact: the focus goes into its detail; Delete asks, as its detail's button does.
+    connect(m_list, &RowListView::rowOpened, this, [this] { focusFirstStopIn(m_detailPane); });
+    connect(m_list, &RowListView::rowDeletionRequested, this, [this] { askToDeleteSelected(); });
     m_listStack->addWidget(m_list);
-    masterColumn->addLayout(m_listStack, 1);
 
     auto* detail = new PremiumBackground;
     m_detailPane = detail;
@@ -460,6 +470,14 @@ void ContactsView::saveShownDetail()
     if (!m_context.hasChanges()) return;
     // The alert goes over the window: this screen may be on its way out.
     reportSave(window(), m_context.save());
+}
+
+void ContactsView::askToDeleteSelected()
+{
+    if (!selectedContact()) return;
+    auto* alert = premiumAlert(this, L("Supprimer ce contact ?"), L("Ses notes seront supprimées avec lui."),
+        L("Supprimer"), true, QStringLiteral("trash.fill"), true, [this] { deleteSelected(); });
+    alert->setPresented(true);
 }
 
 void ContactsView::select(const QUuid& id)
@@ -555,6 +573,11 @@ void ContactsView::reload()
     m_noResult->setSearch(m_search);
     m_listStack->setCurrentIndex(visible.isEmpty() ? (all.isEmpty() ? 0 : 1) : 2);
     m_model->setRows(visible);
+    // The selected contact is the list's current row.
+    const auto selectedRow = std::find_if(visible.cbegin(), visible.cend(),
+        [this](const Contact* contact) { return m_selected && contact->id() == *m_selected; });
+    if (selectedRow != visible.cend())
+        m_list->setCurrentQuietly(m_model->index(int(selectedRow - visible.cbegin())));
     buildDetail();
 }
 
@@ -613,12 +636,7 @@ void ContactsView::buildDetail()
         runSheet(sheet);
         reload();
     });
-    addAction("trash", Palette::red(), L("Supprimer le contact"), [this] {
-        auto* alert
-            = premiumAlert(this, L("Supprimer ce contact ?"), L("Ses notes seront supprimées avec lui."),
-                L("Supprimer"), true, QStringLiteral("trash.fill"), true, [this] { deleteSelected(); });
-        alert->setPresented(true);
-    });
+    addAction("trash", Palette::red(), L("Supprimer le contact"), [this] { askToDeleteSelected(); });
     m_detail->addWidget(new DetailHeader(identityBlock, buttons));
 
     const auto rows = ContactJournal::infoRows(
@@ -706,6 +724,8 @@ void ContactsView::buildDetail()
         ContactNote* note = notes[i];
         const QUuid noteID = note->id();
         auto* row = new NoteRow(*note, m_editingNotes.contains(noteID));
+        // The journal's notes are one list, one Tab stop.
+        setListRow(row->menuButton(), this, noteID);
         connect(row, &NoteRow::editingChanged, this, [this, noteID](bool editing) {
             if (editing)
                 m_editingNotes.insert(noteID);

@@ -46,6 +46,8 @@ public:
     void addNote(const QString& text, int kind, const QDateTime& date);
     void createFollowUpTask(int noteIndex);
     void deleteSelected();
+    // Asks before deleting the selected contact, as its detail's button does.
+    void askToDeleteSelected();
     // Saves what the shown detail edited in place; a failure is reported.
     void saveShownDetail();
 

@@ -12,9 +12,11 @@
 #include "UI/Placeholders.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,13 +38,28 @@ NoteRow::NoteRow(ContactNote& note, bool editing, QWidget* parent)
     m_texts = texts;
     row->addLayout(texts, 1);
 
-    auto* more = menuButton(QStringLiteral("noteMenu"), QStringLiteral("ellipsis.circle"),
+    auto* more = tavolin::menuButton(QStringLiteral("noteMenu"), QStringLiteral("ellipsis.circle"),
         Palette::secondary(), 18, L("Actions de la note"));
     m_menu = new QMenu(more);
     more->setMenu(m_menu);
+    m_more = more;
+    more->installEventFilter(this);
     row->addWidget(more, 0, Qt::AlignTop);
     fillMenu();
     showBody();
+}
+
+bool NoteRow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Delete on the row's button does what its menu's "Supprimer" does, once the key is handled.
+    if (watched == m_more && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            QTimer::singleShot(0, this, [this] { Q_EMIT deleteRequested(); });
+            return true;
+        }
+    }
+    return PremiumCard::eventFilter(watched, event);
 }
 
 void NoteRow::fillMenu()

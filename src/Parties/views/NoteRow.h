@@ -23,6 +23,8 @@ public:
     // The text's editor while the note is being modified; nullptr otherwise.
     QPlainTextEdit* editor() const { return m_editor; }
     QMenu* menu() const { return m_menu; }
+    // The "…" button, the row's stop in the journal's list: Return opens its menu, Delete deletes.
+    QWidget* menuButton() const { return m_more; }
     void setEditing(bool editing);
     // Replaces the clipboard's contents with the note's text.
     void copyText() const;
@@ -31,6 +33,9 @@ Q_SIGNALS:
     void editingChanged(bool editing);
     void followUpRequested();
     void deleteRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillMenu();
@@ -42,6 +47,7 @@ private:
     QWidget* m_body = nullptr;
     QPlainTextEdit* m_editor = nullptr;
     QMenu* m_menu;
+    QWidget* m_more;
 };
 
 } // namespace tavolin

@@ -10,6 +10,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/NumberFields.h"
 #include "UI/PremiumHeader.h"
+#include "UserInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -253,6 +254,60 @@ TEST_F(ReceiptsScreenTest, ALockedReceiptIsReversedNotDeleted)
     editor->grab().save(galleryPath(QStringLiteral("receipt-editor-locked.png")));
     editor->close();
     EXPECT_EQ(context->count<Payment>(), 3);
+}
+
+// Without a mouse: the arrows reach a receipt, its menu offers what its round buttons do, Delete asks
+// before deleting it, and Return opens the invoice a payment settles.
+TEST_F(ReceiptsScreenTest, AReceiptIsReachedDeletedAndOpenedByKeysAlone)
+{
+    fillYear();
+    auto* view = new ReceiptsView(*context, &navigation);
+    show(view);
+    RegisterListView* list = view->list();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_EQ(list->currentIndex().row(), 0); // the refund, newest first
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(view->rows().at(list->currentIndex().row()), sale);
+
+    pressKey(Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QStringList titles;
+    for (QAction* action : menu->actions())
+        titles << action->text();
+    EXPECT_EQ(titles,
+        (QStringList{QStringLiteral("Modifier ou relier à une facture"), QStringLiteral("Supprimer")}));
+    // Opened by keys, on its first entry: Return opens the receipt.
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->sheet() != nullptr; }));
+    EXPECT_EQ(qobject_cast<ReceiptEditor*>(view->sheet())->natureField()->text(), sale->label());
+    qobject_cast<ReceiptEditor*>(view->sheet())->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->sheet(); }));
+    // The window is the active one again, as the desktop makes it once the sheet is gone.
+    ASSERT_TRUE(showActive(window.window));
+    ASSERT_TRUE(list->hasFocus());
+    pressKey(Qt::Key_Delete);
+    auto* alert = view->findChild<PremiumAlertModifier*>();
+    ASSERT_TRUE(alert && alert->isPresented());
+    // A deletion is confirmed on its button, never by Return alone.
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(context->count<Payment>(), 3);
+    pressKey(Qt::Key_Tab); // "Annuler"
+    pressKey(Qt::Key_Tab);
+    auto* confirm = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->text(), QStringLiteral("Supprimer"));
+    pressKey(Qt::Key_Space);
+    settle();
+    EXPECT_EQ(context->count<Payment>(), 2);
+    // The focus is back on the list, on the row that took the deleted one's place: the invoice's
+    // payment, which Return opens in its section.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }));
+    ASSERT_EQ(view->rows().at(list->currentIndex().row()), paid);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(navigation.section(), AppSection::invoices);
+    EXPECT_EQ(navigation.selectedDocumentID(), paid->document()->id());
 }
 
 // The receipts book gives back what a credit note left the client owed: chosen among the credit notes

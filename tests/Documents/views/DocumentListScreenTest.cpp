@@ -19,6 +19,7 @@
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 #include "UI/Surfaces.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -148,7 +149,7 @@ TEST(DocumentsViewFilterBar, PillStripScrollsWithTheWheelAndKeepsItsPlaceOnReloa
         const QImage image = view.grab().toImage();
         QScrollArea* strip = view.pillsScroller();
         const QRect place(strip->mapTo(&view, QPoint(0, 0)), strip->size());
-        const int x = trailing ? place.right() : place.left();
+        const int x = trailing ? place.right() : view.pills().first()->mapTo(&view, QPoint(0, 0)).x();
         const QRgb background = image.pixel(x, place.top() - 4);
         int drawn = 0;
         for (int y = place.top(); y <= place.bottom(); ++y) {
@@ -581,4 +582,54 @@ TEST(SendMailSheet, ShowsStoredTextsAsWrittenAndFollowsALanguageSetFromCode)
     EXPECT_TRUE(sheet.noteText().has_value());
     QCoreApplication::processEvents();
     sheet.grab().save(galleryFolder() + QStringLiteral("/send-mail-sheet-german.png"));
+}
+
+// Tab along the status pills of a strip wider than its column, in each language: the focused pill
+// shows whole, clear of the fade, and a pill cut at the strip's start is not drawn at all ("ous 4").
+TEST(DocumentsViewFilterBar, TabAlongThePillsShowsEachWholeAndNoneCutAtTheStart)
+{
+    SpringValue::setAnimationsEnabled(false);
+    for (AppLanguage language : AppLanguage::allCases()) {
+        AppLanguage::Override bound(language);
+        SCOPED_TRACE(language.rawValue().toStdString());
+        auto store = tavolin::testing::storeFile();
+        Client* client = store->create<Client>(QStringLiteral("Boulangerie Martin"), true);
+        for (const char* status : {"partiallyPaid", "issued", "paid", "cancelled"})
+            addDocument(*store, "invoice", status, client, QStringLiteral("F-2026-0012"), 11);
+        ASSERT_TRUE(store->save());
+        DocumentsView view(DocumentKind::invoice, *store);
+        view.resize(1000, 640);
+        ASSERT_TRUE(tavolin::testing::showActive(view));
+        QScrollArea* strip = view.pillsScroller();
+        ASSERT_GT(strip->horizontalScrollBar()->maximum(), 0);
+        view.searchField()->setFocus(Qt::TabFocusReason);
+        for (qsizetype pill = 0; pill < view.pills().size(); ++pill) {
+            tavolin::testing::pressKey(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), view.pills().at(pill));
+            const int scrolled = strip->horizontalScrollBar()->value();
+            const QRect seen(scrolled, 0, strip->viewport()->width(), strip->viewport()->height());
+            const auto placeOf = [&](const QWidget* widget) {
+                return QRect(widget->mapTo(strip->widget(), QPoint()), widget->size());
+            };
+            EXPECT_TRUE(seen.contains(placeOf(view.pills().at(pill)))) << pill;
+            const QImage image = view.grab().toImage();
+            const QPoint origin = strip->viewport()->mapTo(&view, QPoint());
+            for (const FilterPill* other : view.pills()) {
+                const QRect place = placeOf(other);
+                if (place.left() >= scrolled || place.right() < scrolled) continue;
+                // Its part in sight shows the background, as above the strip.
+                for (int x = 0; x <= place.right() - scrolled; ++x) {
+                    const QRgb above = image.pixel(origin.x() + x, origin.y() - 6);
+                    const QRgb there
+                        = image.pixel(origin.x() + x, origin.y() + strip->viewport()->height() / 2);
+                    EXPECT_LT(std::abs(qRed(there) - qRed(above)) + std::abs(qGreen(there) - qGreen(above))
+                            + std::abs(qBlue(there) - qBlue(above)),
+                        12)
+                        << "a cut pill drawn at " << x;
+                }
+            }
+        }
+        view.grab().save(
+            galleryFolder() + QStringLiteral("/documents-pills-by-tab-%1.png").arg(language.rawValue()));
+    }
 }

@@ -117,6 +117,7 @@ QVariant BankMovementModel::data(const QModelIndex& index, int role) const
     if (!movement) return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return QString(movement->label + u' ' + amountText(movement->amountCents));
+    if (role == RowListView::identityRole) return movement->id;
     return {};
 }
 
@@ -399,7 +400,7 @@ void BankRowDelegate::paint(
 // MARK: View
 
 BankMovementList::BankMovementList(StoreContext& context, QWidget* parent)
-    : QListView(parent)
+    : RowListView(parent)
     , m_context(context)
     , m_model(new BankMovementModel(this))
     , m_delegate(new BankRowDelegate(BankSuggestions::of(context), this))
@@ -409,7 +410,6 @@ BankMovementList::BankMovementList(StoreContext& context, QWidget* parent)
     setUniformItemSizes(true);
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMouseTracking(true);
@@ -421,6 +421,32 @@ BankMovementList::BankMovementList(StoreContext& context, QWidget* parent)
     // The suggestions come from a worker after the rows: the rows shown are painted again with them.
     connect(
         &BankSuggestions::of(context), &BankSuggestions::changed, viewport(), qOverload<>(&QWidget::update));
+    const auto popUpRowMenu = [this](const QModelIndex& index, const QPoint& at, bool byKeys) {
+        if (QMenu* menu = makeRowMenu(index.row()); !menu->isEmpty())
+            popUp(menu, at, byKeys);
+        else
+            delete menu;
+    };
+    connect(this, &RowListView::rowMenuRequested, this, popUpRowMenu);
+    connect(this, &RowListView::rowOpened, this,
+        [this, popUpRowMenu](const QModelIndex& index) { popUpRowMenu(index, menuPosition(index), true); });
+}
+
+QRectF BankMovementList::rowShape(const QModelIndex& index) const
+{
+    return m_delegate->geometry(m_delegate->content(index), visualRect(index)).card;
+}
+
+qreal BankMovementList::rowRadius(const QModelIndex&) const
+{
+    return cardRadius;
+}
+
+void BankMovementList::keysMovedCurrent()
+{
+    m_delegate->setHovered({}, BankRowGeometry::Part::none);
+    viewport()->setCursor(Qt::ArrowCursor);
+    viewport()->update();
 }
 
 QRect BankMovementList::rowRect(int row) const
@@ -430,7 +456,7 @@ QRect BankMovementList::rowRect(int row) const
 
 void BankMovementList::resizeEvent(QResizeEvent* event)
 {
-    QListView::resizeEvent(event);
+    RowListView::resizeEvent(event);
     // Uniform rows are measured once: a change of arrangement measures them again.
     const bool stacked = BankRowDelegate::isStacked(viewport()->width());
     if (stacked != m_stacked) {
@@ -448,19 +474,19 @@ void BankMovementList::mouseMoveEvent(QMouseEvent* event)
     m_delegate->setHovered(index, part);
     viewport()->setCursor(part == BankRowGeometry::Part::none ? Qt::ArrowCursor : Qt::PointingHandCursor);
     viewport()->update();
-    QListView::mouseMoveEvent(event);
+    RowListView::mouseMoveEvent(event);
 }
 
 void BankMovementList::leaveEvent(QEvent* event)
 {
     m_delegate->setHovered({}, BankRowGeometry::Part::none);
     viewport()->update();
-    QListView::leaveEvent(event);
+    RowListView::leaveEvent(event);
 }
 
 void BankMovementList::mouseReleaseEvent(QMouseEvent* event)
 {
-    QListView::mouseReleaseEvent(event);
+    RowListView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid()) return;
@@ -490,7 +516,7 @@ bool BankMovementList::viewportEvent(QEvent* event)
         event->ignore();
         return true;
     }
-    return QListView::viewportEvent(event);
+    return RowListView::viewportEvent(event);
 }
 
 BankTransaction* BankMovementList::transaction(const QUuid& id)
@@ -602,8 +628,46 @@ QMenu* BankMovementList::makeMenu(int row)
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillMenu(menu, row);
+    return menu;
+}
+
+QMenu* BankMovementList::makeRowMenu(int row)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     const ListedMovement* movement = m_model->movement(row);
     if (!movement) return menu;
+    const BankRowContent content = m_delegate->content(m_model->index(row));
+    const auto entry = [this, menu, row](const MenuItem& item, BankRowGeometry::Part part) {
+        MenuItem made = item;
+        made.action = [this, row, part] { activate(row, part); };
+        menu->addAction(made.makeAction(menu));
+    };
+    if (content.control == BankRowContent::Control::unlink) {
+        entry({L("Délier"), QStringLiteral("link.badge.plus"), Palette::gray(), {}},
+            BankRowGeometry::Part::circle);
+        return menu;
+    }
+    if (content.control == BankRowContent::Control::restore) {
+        entry({L("Rétablir"), QStringLiteral("arrow.uturn.backward"), Palette::blue(), {}},
+            BankRowGeometry::Part::circle);
+        return menu;
+    }
+    if (!content.suggestionTitle.isEmpty()) {
+        entry({QStringLiteral("%1 · %2").arg(content.suggestionTitle, content.status),
+                  QStringLiteral("sparkles"), content.suggestionColor, {}},
+            BankRowGeometry::Part::suggestion);
+        menu->addSeparator();
+    }
+    fillMenu(menu, row);
+    return menu;
+}
+
+void BankMovementList::fillMenu(QMenu* menu, int row)
+{
+    const ListedMovement* movement = m_model->movement(row);
+    if (!movement) return;
     const QUuid id = movement->id;
     StoreContext& context = m_context;
     const auto add = [this, menu, id](QMenu* into, const MenuItem& item,
@@ -656,7 +720,6 @@ QMenu* BankMovementList::makeMenu(int row)
     menu->addSeparator();
     add(menu, {L("Ignorer ce mouvement"), QStringLiteral("eye.slash.fill"), Palette::gray(), {}},
         [&context](BankTransaction& t) { return failure(BankSettlement::setIgnored(t, true, context)); });
-    return menu;
 }
 
 } // namespace tavolin

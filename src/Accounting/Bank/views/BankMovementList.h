@@ -4,9 +4,9 @@
 #pragma once
 
 #include "Accounting/Bank/BankMovementListing.h"
+#include "UI/RowListView.h"
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -99,7 +99,9 @@ private:
     BankRowGeometry::Part m_hoveredPart = BankRowGeometry::Part::none;
 };
 
-class BankMovementList : public QListView {
+// The movements as every list takes keys (`RowListView`): Return, the Menu key or Shift+F10 open the
+// current row's menu, which holds all that its buttons and its "…" menu do.
+class BankMovementList : public RowListView {
     Q_OBJECT
 public:
     BankMovementList(StoreContext& context, QWidget* parent = nullptr);
@@ -110,11 +112,16 @@ public:
 
     // What a click on a row's part does; the actions wait until the click is over.
     void activate(int row, BankRowGeometry::Part part);
-    // The actions menu of a row, as it pops up.
+    // The actions menu of a row, as it pops up from its "…".
     QMenu* makeMenu(int row);
+    // Every action of the row: its button's, then its "…" menu's.
+    QMenu* makeRowMenu(int row);
     QRect rowRect(int row) const;
+    QRectF rowShape(const QModelIndex& index) const override;
+    qreal rowRadius(const QModelIndex&) const override;
 
 protected:
+    void keysMovedCurrent() override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -125,6 +132,8 @@ private:
     BankTransaction* transaction(const QUuid& id);
     // Runs the operation on the movement once the event is over; a failure goes to `report`.
     void later(const QUuid& id, std::function<std::optional<QString>(BankTransaction&)> operation);
+    // The "…" menu's entries.
+    void fillMenu(QMenu* menu, int row);
 
     StoreContext& m_context;
     BankMovementModel* m_model;

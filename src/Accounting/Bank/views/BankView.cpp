@@ -132,6 +132,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
 
     m_content = new QStackedWidget;
     m_list = new BankMovementList(context);
+    m_list->setAccessibleName(L("Banque"));
     m_list->report = [this](const QString& text) { report(text); };
     m_empty = new EmptyStateView(L("Aucun relevé importé"),
         L("Exportez vos opérations en CSV depuis votre banque (Bourso : Mes comptes › Exporter), puis "
