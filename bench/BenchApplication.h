@@ -137,6 +137,8 @@ struct RunningProgram {
     {
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The reads the screens left running end before the folder and its store go.
+        (void)waitForWorkersToEnd(60000);
     }
     StoreContext& context() { return *app->store()->storeContext(); }
     QWidget* screen() { return app->window()->rootView()->currentScreen(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../tests/UI/PrivateSessionBus.h"
+#include "Foundation/WorkerPool.h"
 #include "RealisticStore.h"
 
 #include <QByteArray>
@@ -35,6 +36,11 @@ struct ProgramHome {
         QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // A program run in this process on the home is gone by now; the reads its screens left running end
+    // before the home and its store go.
+    ~ProgramHome() { (void)waitForWorkersToEnd(60000); }
+    ProgramHome(const ProgramHome&) = delete;
+    ProgramHome& operator=(const ProgramHome&) = delete;
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
