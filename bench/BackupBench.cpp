@@ -17,6 +17,7 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
@@ -49,7 +50,7 @@ QString storePath()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("Zurevi.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         QList<Client*> clients;
         for (int i = 0; i < 5000; ++i) {
             Client* client = context->create<Client>(QStringLiteral("Client %1").arg(i));
@@ -86,7 +87,7 @@ QString storePath()
             context->create<Attachment>(
                 QStringLiteral("recu-%1.pdf").arg(i), QStringLiteral("recu.pdf"), bytes);
         }
-        if (!context->save()) qFatal("bench: the store could not be filled");
+        bench::require(context->save(), "the store could not be filled");
         return file;
     }();
     return path;
@@ -114,9 +115,9 @@ void resetPeakMemory()
 // interface's thread before it had a worker.
 QByteArray backupFromContext(const QString& path)
 {
-    auto context = std::move(*StoreContext::open(path));
+    auto context = bench::take(StoreContext::open(path), "the store could not be opened");
     auto encoded = BackupService::encodeStore(*context, {});
-    if (!encoded) qFatal("bench: the backup could not be made");
+    bench::require(encoded, "the backup could not be made");
     return *encoded;
 }
 
@@ -143,7 +144,8 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
     if (fromFile) {
         const QString file = folder().filePath(QStringLiteral("Tavolin.tavolinbackup"));
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+        bench::require(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size(),
+            "the backup file could not be written");
         out.close();
         chosen = ChosenBackup::open(file).value_or(nullptr);
     }
@@ -152,31 +154,33 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
         const QString target = folder().filePath(QStringLiteral("target.store"));
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(target + QLatin1StringView(suffix));
-        if (!over.isEmpty() && !StoreCopies::workingCopy(over, target)) state.SkipWithError("copy failed");
+        bench::require(over.isEmpty() || StoreCopies::workingCopy(over, target), "copy failed");
         QDir(folder().filePath(QStringLiteral("Sauvegardes"))).removeRecursively();
-        auto context = std::move(*StoreContext::open(target));
+        auto context = bench::take(StoreContext::open(target), "the store could not be opened");
         MemoryDefaults defaults;
         const BackupService::RestoreOptions options{
             folder().filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false};
         resetPeakMemory();
         const double before = statusMegabytes("VmRSS:");
         state.ResumeTiming();
+        bench::profiling(true);
         if (throughEntities) {
             const auto document = BackupFormat::decode(bytes);
-            if (!document) state.SkipWithError("read failed");
+            bench::require(document, "read failed");
             const auto outcome = BackupService::restore(*document, *context, defaults, options);
-            if (!outcome) state.SkipWithError("restore failed");
+            bench::require(outcome, "restore failed");
         } else if (chosen) {
             const auto reading = chosen->reading();
             const auto outcome = BackupService::restoreFile(*reading, *context, defaults, options);
-            if (!outcome) state.SkipWithError("restore failed");
+            bench::require(outcome, "restore failed");
         } else {
             const auto outcome = BackupService::restoreFile(bytes, *context, defaults, options);
-            if (!outcome) state.SkipWithError("restore failed");
+            bench::require(outcome, "restore failed");
         }
         peak = std::max(peak, statusMegabytes("VmHWM:") - before);
         // Closing the context is not part of the restore; the log's sync that goes on after it is
         // (flushedMs: from the restore's end until the log is synced).
+        bench::profiling(false);
         state.PauseTiming();
         QElapsedTimer flushing;
         flushing.start();
@@ -198,14 +202,14 @@ static void BackupOfTheWholeStore(benchmark::State& state)
 {
     measureBackupFromContext(state, storePath());
 }
-BENCHMARK(BackupOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(BackupOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 static void RestoreOfTheWholeStore(benchmark::State& state)
 {
     static const QByteArray bytes = backupFromContext(storePath());
     measureRestore(state, bytes, false);
 }
-BENCHMARK(RestoreOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The realistic store: the whole backup as the save sheet's worker makes it (the working copy, its
 // reading, the writing).
@@ -213,13 +217,15 @@ static void BackupOfTheRealisticStore(benchmark::State& state)
 {
     bench::realisticStorePath();
     for (auto _ : state) {
+        bench::profiling(true);
         auto bytes
             = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
-        if (!bytes) state.SkipWithError("backup failed");
+        bench::profiling(false);
+        bench::require(bytes, "backup failed");
         state.counters["MB"] = double(bytes->size()) / 1e6;
     }
 }
-BENCHMARK(BackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(BackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the backup is measured against: SQLite's online copy of the same store (the backup API, as the
 // program's copies make it), then the copy gzipped at gzip's default level on one thread.
@@ -231,10 +237,10 @@ static void OnlineCopyAndGzipOfTheRealisticStore(benchmark::State& state)
         const QString copy = temporary.filePath(QStringLiteral("Zurevi.store"));
         QElapsedTimer clock;
         clock.start();
-        if (!StoreCopies::workingCopy(store, copy)) state.SkipWithError("copy failed");
+        bench::require(StoreCopies::workingCopy(store, copy), "copy failed");
         state.counters["copyMs"] = double(clock.elapsed());
         QFile input(copy);
-        if (!input.open(QIODevice::ReadOnly)) state.SkipWithError("copy unreadable");
+        bench::require(input.open(QIODevice::ReadOnly), "copy unreadable");
         z_stream stream{};
         deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
         QByteArray chunk;
@@ -258,14 +264,14 @@ static void OnlineCopyAndGzipOfTheRealisticStore(benchmark::State& state)
         state.counters["storeMB"] = double(input.size()) / 1e6;
     }
 }
-BENCHMARK(OnlineCopyAndGzipOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(OnlineCopyAndGzipOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same from a context on the interface's thread: what the window froze for before the worker.
 static void BackupFromTheContextOfTheRealisticStore(benchmark::State& state)
 {
     measureBackupFromContext(state, bench::realisticStorePath());
 }
-BENCHMARK(BackupFromTheContextOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(BackupFromTheContextOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The window's longest freeze from the click on the save sheet's button until the bytes are handed to
 // the export presenter (the sheet open, the context as the program holds it).
@@ -274,20 +280,21 @@ static void BackupFreezeFromTheSheet(benchmark::State& state)
     bench::realisticStorePath();
     for (auto _ : state) {
         state.PauseTiming();
-        auto context = std::move(*StoreContext::open(bench::realisticStorePath()));
+        auto context
+            = bench::take(StoreContext::open(bench::realisticStorePath()), "the store could not be opened");
         BackupSaveSheet sheet(*context);
         sheet.show();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         bench::FreezeMeter meter;
         sheet.saveButton()->click();
-        if (!bench::runUntil([&sheet] { return !sheet.isWorking(); })) state.SkipWithError("backup not done");
+        bench::require(bench::runUntil([&sheet] { return !sheet.isWorking(); }), "backup not done");
         state.counters["longestFreezeMs"] = meter.longestMs();
-        if (!ExportCenter::shared().pending()) state.SkipWithError("backup failed");
+        bench::require(ExportCenter::shared().pending(), "backup failed");
         ExportCenter::shared().setPending(std::nullopt);
     }
 }
-BENCHMARK(BackupFreezeFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(BackupFreezeFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static const QByteArray& realisticBackup()
 {
@@ -300,14 +307,14 @@ static void RestoreOfTheRealisticStore(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), false);
 }
-BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same read in pieces from the chosen file, as the restore sheet makes it.
 static void RestoreOfTheRealisticStoreFromItsFile(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), false, {}, true);
 }
-BENCHMARK(RestoreOfTheRealisticStoreFromItsFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOfTheRealisticStoreFromItsFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same over the store the backup was made of, as when going back to an earlier state: the safety
 // copy of the store there comes first.
@@ -315,7 +322,7 @@ static void RestoreOverTheRealisticStore(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), false, bench::realisticStorePath());
 }
-BENCHMARK(RestoreOverTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreOverTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The restore sheet's reading of the file before the restore: every record read and checked, none kept;
 // also what the restore itself spends reading.
@@ -323,14 +330,69 @@ static void PreviewOfTheRealisticStore(benchmark::State& state)
 {
     const QByteArray& bytes = realisticBackup();
     for (auto _ : state) {
-        if (!BackupFormat::preview(bytes)) state.SkipWithError("read failed");
+        bench::require(BackupFormat::preview(bytes), "read failed");
     }
 }
-BENCHMARK(PreviewOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(PreviewOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The restore the way it was made before, to compare with.
 static void RestoreThroughEntitiesOfTheRealisticStore(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), true);
 }
-BENCHMARK(RestoreThroughEntitiesOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(RestoreThroughEntitiesOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The backup of the realistic store and its restore over the store, each as its sheet makes it (the
+// backup from the store file, as the save sheet's worker makes it; the restore read in pieces from the
+// file chosen, over the store, with its safety copy), in one iteration: `restoreOverBackup` is the
+// ratio of their times, which the machine's load changes less than either. Target: under 2 at every
+// scale.
+static void RestoreAgainstBackupOfTheRealisticStore(benchmark::State& state)
+{
+    const QString store = bench::realisticStorePath();
+    double backupMs = 0;
+    double restoreMs = 0;
+    double flushedMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir scratch;
+        const QString target = scratch.filePath(QStringLiteral("Zurevi.store"));
+        bench::require(StoreCopies::workingCopy(store, target), "the store could not be copied");
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const auto bytes = BackupService::encodeStoreFile(store, {}, [](double) { return true; });
+        backupMs += double(clock.nsecsElapsed()) / 1e6;
+        bench::require(bytes, "the backup could not be made");
+        state.PauseTiming();
+        const QString file = scratch.filePath(QStringLiteral("Tavolin.tavolinbackup"));
+        QFile out(file);
+        bench::require(out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size(),
+            "the backup file could not be written");
+        out.close();
+        const auto chosen = ChosenBackup::open(file);
+        bench::require(chosen && *chosen, "the backup file could not be chosen");
+        auto context = StoreContext::open(target);
+        bench::require(context, "the copy of the store could not be opened");
+        MemoryDefaults defaults;
+        const BackupService::RestoreOptions options{
+            scratch.filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false};
+        state.ResumeTiming();
+        clock.restart();
+        const auto reading = (*chosen)->reading();
+        bench::require(BackupService::restoreFile(*reading, **context, defaults, options), "restore failed");
+        const double restored = double(clock.nsecsElapsed()) / 1e6;
+        restoreMs += restored;
+        // The log's copy into the file and its sync, which go on after the restore, off the window's
+        // thread.
+        (*context)->waitForFlushOffThread();
+        flushedMs += double(clock.nsecsElapsed()) / 1e6 - restored;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["backupMs"] = backupMs / iterations;
+    state.counters["restoreMs"] = restoreMs / iterations;
+    state.counters["flushedMs"] = flushedMs / iterations;
+    state.counters["restoreOverBackup"] = restoreMs / backupMs;
+    state.counters["scale"] = bench::realisticScale();
+}
+TAVOLIN_BENCHMARK(RestoreAgainstBackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -19,8 +19,10 @@
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +61,7 @@ BankStatementParser::Lines readLines(const QByteArray& bytes)
 {
     const CSVTable rows = BankStatementParser::rows(BankStatementParser::decodeText(bytes));
     const auto title = BankStatementParser::titleRow(rows);
-    if (!title) qFatal("bench: no title row");
+    bench::require(title, "no title row");
     return BankStatementParser::lines(rows.mid(title->index), title->mapping, account, paris);
 }
 
@@ -74,12 +76,12 @@ QString movementsStore()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("Banque.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         const BankStatementParser::Lines stored = readLines(statement(0, 100000));
         for (const ParsedBankLine& line : stored.lines)
             context->create<BankTransaction>(
                 account, line.date, line.label, line.amountCents, line.fingerprint);
-        if (!context->save()) qFatal("bench: the store could not be filled");
+        bench::require(context->save(), "the store could not be filled");
         return file;
     }();
     return path;
@@ -88,7 +90,7 @@ QString movementsStore()
 std::unique_ptr<StoreContext> open(const QString& path)
 {
     auto context = StoreContext::open(path);
-    if (!context) qFatal("bench: the store could not be opened");
+    bench::require(context, "the store could not be opened");
     return std::move(*context);
 }
 
@@ -97,7 +99,7 @@ QString piecesStore()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("Pieces.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         QList<Client*> clients;
         for (int i = 0; i < 300; ++i)
             clients << context->create<Client>(QStringLiteral("Client numéro %1").arg(i));
@@ -135,7 +137,20 @@ QString piecesStore()
                        : QStringLiteral("CB FOURNISSEUR"),
                 amount, QStringLiteral("%1").arg(i, 64, 10, QLatin1Char('0')));
         }
-        if (!context->save()) qFatal("bench: the store could not be filled");
+        bench::require(context->save(), "the store could not be filled");
+        return file;
+    }();
+    return path;
+}
+
+// The statement's file, written once.
+QString statementFile()
+{
+    static const QString path = [] {
+        const QString file = folder().filePath(QStringLiteral("releve.csv"));
+        QFile out(file);
+        bench::require(out.open(QIODevice::WriteOnly) && out.write(statement(90000, 20000)) > 0,
+            "the statement could not be written"); // half already stored
         return file;
     }();
     return path;
@@ -143,72 +158,58 @@ QString piecesStore()
 
 } // namespace
 
-// The import as the bank screen runs it, the store's movements already read for the screen.
-static void ReadAndCheckAStatementOf20000Lines(benchmark::State& state)
+// What the bank screen's worker does first: the statement's file read and parsed, its lines sorted
+// against the fingerprints of the store file (read through a connection of its own).
+static void PrepareAStatementOf20000Lines(benchmark::State& state)
 {
-    auto context = open(movementsStore());
-    const QByteArray bytes = statement(90000, 20000); // half already stored
-    ListedMovementReader::of(*context).read();
+    const QString store = movementsStore();
+    const QString file = statementFile();
     for (auto _ : state) {
-        const BankStatementParser::Lines lines = readLines(bytes);
-        const auto fresh = BankStatementImport::newLines(lines, account, *context);
-        if (!fresh || fresh->duplicates != 10000) state.SkipWithError("wrong duplicate count");
+        const BankStatementImport::PreparedImport prepared
+            = BankStatementImport::prepareFile(file, account, store, paris);
+        bench::require(prepared.fresh && prepared.fresh->duplicates == 10000, "wrong duplicate count");
     }
 }
-BENCHMARK(ReadAndCheckAStatementOf20000Lines)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(PrepareAStatementOf20000Lines)->Unit(benchmark::kMillisecond);
 
-// Its two halves: reading and fingerprinting the lines, then checking them against the store.
+// Its first half, reading and fingerprinting the lines; the rest is the sorting against the file.
 static void ReadAStatementOf20000Lines(benchmark::State& state)
 {
     const QByteArray bytes = statement(90000, 20000);
     for (auto _ : state)
         benchmark::DoNotOptimize(readLines(bytes));
 }
-BENCHMARK(ReadAStatementOf20000Lines)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(ReadAStatementOf20000Lines)->Unit(benchmark::kMillisecond);
 
-static void Check20000LinesAgainst100000Movements(benchmark::State& state)
-{
-    auto context = open(movementsStore());
-    const BankStatementParser::Lines lines = readLines(statement(90000, 20000));
-    ListedMovementReader::of(*context).read();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BankStatementImport::newLines(lines, account, *context));
-}
-BENCHMARK(Check20000LinesAgainst100000Movements)->Unit(benchmark::kMillisecond);
-
-// The same from a store just opened: the 100,000 movements are read from disk first.
-static void OpenTheStoreThenReadAndCheckAStatementOf20000Lines(benchmark::State& state)
-{
-    movementsStore();
-    const QByteArray bytes = statement(90000, 20000);
-    for (auto _ : state) {
-        auto context = open(movementsStore());
-        const BankStatementParser::Lines lines = readLines(bytes);
-        const auto fresh = BankStatementImport::newLines(lines, account, *context);
-        if (!fresh || fresh->duplicates != 10000) state.SkipWithError("wrong duplicate count");
-    }
-}
-BENCHMARK(OpenTheStoreThenReadAndCheckAStatementOf20000Lines)->Unit(benchmark::kMillisecond);
-
-// For the record: the whole import of 10,000 new lines, with their save.
+// For the record: the whole import of 10,000 new lines as the screen runs it, prepared and saved by the
+// worker, then taken in by the window's context, which had listed the movements (`adoptMs`: the
+// window's part).
 static void ImportAStatementOf20000LinesAndSaveTheNewOnes(benchmark::State& state)
 {
-    movementsStore();
-    const QByteArray bytes = statement(90000, 20000);
+    const QString file = statementFile();
+    double adoptMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString copy = folder().filePath(QStringLiteral("Copie.store"));
         QFile::remove(copy);
-        QFile::copy(movementsStore(), copy);
+        bench::require(QFile::copy(movementsStore(), copy), "the store could not be copied");
         auto context = open(copy);
-        context->fetch<BankTransaction>();
+        ListedMovementReader::of(*context).read();
         state.ResumeTiming();
-        const BankStatementParser::Lines lines = readLines(bytes);
-        const auto summary = BankStatementImport::insertTransactions(lines, account, *context);
-        if (!summary || summary->imported != 10000) state.SkipWithError("wrong import count");
+        BankStatementImport::WrittenImport written = BankStatementImport::importElsewhere(
+            [&] { return BankStatementImport::prepareFile(file, account, copy, paris); }, account, copy,
+            false);
+        bench::require(written.summary && written.summary->imported == 10000, "wrong import count");
+        QElapsedTimer clock;
+        clock.start();
+        context->adoptSavedElsewhere(std::move(written.saved));
+        adoptMs = std::max(adoptMs, double(clock.nsecsElapsed()) / 1e6);
     }
+    state.counters["adoptMs"] = adoptMs;
 }
-BENCHMARK(ImportAStatementOf20000LinesAndSaveTheNewOnes)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(ImportAStatementOf20000LinesAndSaveTheNewOnes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A redraw after a change: the inputs gathered again (the receipts and expenses read from the file
 // by a worker, waited for here), then one suggestion per movement.
@@ -216,7 +217,7 @@ static void SuggestionsOf1000MovementsAgainst5000Pieces(benchmark::State& state)
 {
     auto context = open(piecesStore());
     const ListedMovements movements = ListedMovementReader::of(*context).read();
-    if (movements.size() != 1000) qFatal("bench: wrong movement count");
+    bench::require(movements.size() == 1000, "wrong movement count");
     int found = 0;
     for (auto _ : state) {
         BankSuggestions suggestions(*context);
@@ -227,7 +228,7 @@ static void SuggestionsOf1000MovementsAgainst5000Pieces(benchmark::State& state)
     }
     state.counters["suggested"] = found;
 }
-BENCHMARK(SuggestionsOf1000MovementsAgainst5000Pieces)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(SuggestionsOf1000MovementsAgainst5000Pieces)->Unit(benchmark::kMillisecond);
 
 // MARK: The screen in the running program
 
@@ -242,15 +243,15 @@ void withMovements(const QString& storePath)
     static QTemporaryDir made;
     static const QString prepared = [] {
         const QString file = made.filePath(QStringLiteral("Banque.store"));
-        if (!QFile::copy(bench::realisticStorePath(), file)) qFatal("bench: no realistic store");
+        bench::require(QFile::copy(bench::realisticStorePath(), file), "no realistic store");
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         auto context = open(file);
         const QList<Payment*> payments = context->fetch<Payment>();
         const QList<Expense*> expenses = context->fetch<Expense>(
             [](const Expense& expense) { return !expense.isUnpaid() && expense.amountCents() > 0; });
         const QList<Document*> invoices = BankListing::openInvoices(context->fetch<Document>());
-        if (payments.size() < 4000 || expenses.size() < 4000 || invoices.size() < 40)
-            qFatal("bench: too few pieces to match");
+        bench::require(payments.size() >= 4000 && expenses.size() >= 4000 && invoices.size() >= 40,
+            "too few pieces to match");
         int fingerprints = 0;
         const auto add = [&](const Instant& date, const QString& label, qint64 cents) {
             return context->create<BankTransaction>(account, date, label, cents,
@@ -278,7 +279,7 @@ void withMovements(const QString& storePath)
             const Document* invoice = invoices[index * (invoices.size() / 40)];
             const MoneyResult total = totalCents(*invoice);
             const MoneyResult paid = paidCents(*invoice);
-            if (!total || !paid) qFatal("bench: an invoice without its amounts");
+            bench::require(total && paid, "an invoice without its amounts");
             add(invoice->issueDate().addingSeconds(15 * 86400), QStringLiteral("VIR ") + clientName(*invoice),
                 *total - *paid);
             add(latest.addingSeconds(-index * 86400), QStringLiteral("FRAIS TENUE DE COMPTE %1").arg(index),
@@ -286,18 +287,18 @@ void withMovements(const QString& storePath)
             add(latest.addingSeconds(-index * 86400), QStringLiteral("REMISE CHEQUE %1").arg(index),
                 1000001 + index);
         }
-        if (!context->save()) qFatal("bench: the movements could not be saved");
+        bench::require(context->save(), "the movements could not be saved");
         return file;
     }();
     QFile::remove(storePath);
-    if (!QFile::copy(prepared, storePath)) std::abort();
+    bench::require(QFile::copy(prepared, storePath), "the store could not be copied");
     QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 BankView& bankScreen(bench::RunningProgram& program)
 {
     auto* view = qobject_cast<BankView*>(program.screen());
-    if (!view) std::abort();
+    bench::require(view, "the bank section shows another screen");
     return *view;
 }
 
@@ -335,11 +336,11 @@ static void BankScreenFirstOpenWithMovementsToProcess(benchmark::State& state)
         program.reset();
         state.ResumeTiming();
     }
-    if (suggested == 0) state.SkipWithError("no suggestion was shown");
+    bench::require(suggested > 0, "no suggestion was shown");
     state.counters["suggested"] = suggested;
     worst.report(state);
 }
-BENCHMARK(BankScreenFirstOpenWithMovementsToProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(BankScreenFirstOpenWithMovementsToProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A later switch to the bank from a screen that reads nothing.
 static void BankScreenSwitchWithMovementsToProcess(benchmark::State& state)
@@ -357,10 +358,10 @@ static void BankScreenSwitchWithMovementsToProcess(benchmark::State& state)
         bench::settleScreen();
         worst.keep(meter);
     }
-    if (suggestedRows(bankScreen(program)) == 0) state.SkipWithError("no suggestion was shown");
+    bench::require(suggestedRows(bankScreen(program)) > 0, "no suggestion was shown");
     worst.report(state);
 }
-BENCHMARK(BankScreenSwitchWithMovementsToProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(BankScreenSwitchWithMovementsToProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A click on the suggestion's button of the first row that has one (an invoice encashed, a receipt
 // or an expense linked), until the screen shows the movement processed and the other suggestions.
@@ -403,4 +404,4 @@ static void BankScreenMatchAMovementToItsSuggestion(benchmark::State& state)
     }
     worst.report(state);
 }
-BENCHMARK(BankScreenMatchAMovementToItsSuggestion)->Unit(benchmark::kMillisecond)->Iterations(6);
+TAVOLIN_BENCHMARK(BankScreenMatchAMovementToItsSuggestion)->Unit(benchmark::kMillisecond)->Iterations(6);

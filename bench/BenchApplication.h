@@ -66,7 +66,8 @@ inline QList<Document*> addClientsAndDocuments(StoreContext& context, int client
 inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryDefaults& defaults)
 {
     TavolinApp::Services services;
-    services.store = std::make_unique<StoreShellStore>(*StoreContext::open(path));
+    services.store
+        = std::make_unique<StoreShellStore>(take(StoreContext::open(path), "the store could not be opened"));
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
     // No update check and an index in memory: what is measured is the screens' work.
     services.updates = std::unique_ptr<UpdateBackend>();
@@ -77,11 +78,13 @@ inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryD
     return app;
 }
 
+// Runs the event loop for the time given; a set-up failure held meanwhile is thrown after it.
 inline void runEventsFor(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+    throwHeldFailure();
 }
 
 // Waits for the workers, after the time given to the screen to take what they bring (a busy machine
@@ -94,20 +97,23 @@ inline void settleScreen()
     runEventsFor(20);
 }
 
-// The worst of the iterations: the longest freeze and the thread's processor time in its busiest
-// stretch.
+// The worst of the iterations: the longest freeze, the thread's processor time in its busiest stretch
+// and its longest wait for something else than a processor.
 struct Worst {
     double freezeMs = 0;
     double cpuMs = 0;
+    double blockedMs = 0;
     void keep(const FreezeMeter& meter)
     {
         freezeMs = std::max(freezeMs, meter.longestMs());
         cpuMs = std::max(cpuMs, meter.busiestCpuMs());
+        blockedMs = std::max(blockedMs, meter.longestBlockedMs());
     }
     void report(benchmark::State& state) const
     {
         state.counters["longestFreezeMs"] = freezeMs;
         state.counters["busiestCpuMs"] = cpuMs;
+        state.counters["blockedMs"] = blockedMs;
     }
 };
 
@@ -131,6 +137,8 @@ struct RunningProgram {
     {
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The reads the screens left running end before the folder and its store go.
+        (void)waitForWorkersToEnd(60000);
     }
     StoreContext& context() { return *app->store()->storeContext(); }
     QWidget* screen() { return app->window()->rootView()->currentScreen(); }

@@ -1,6 +1,7 @@
 // Entry of every benchmark program: an offscreen application in a home of its own, with the tests'
 // stand-ins for the desktop's programs and secret service, then Google Benchmark.
 #include "DesktopStandIns.h"
+#include "Foundation/WorkerPool.h"
 #include "PrivateHome.h"
 #include "UI/Fonts.h"
 
@@ -29,5 +30,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // As the program ends: a read a measure left running would meet Qt's globals destroyed under it.
+    (void)tavolin::waitForWorkersToEnd(60000);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QRandomGenerator>
@@ -38,7 +39,7 @@ const QString& storePath()
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
         auto opened = StoreContext::open(file);
-        if (!opened) std::abort();
+        bench::require(opened, "the store could not be made");
         StoreContext& context = **opened;
         QRandomGenerator random(26);
         Company* company = context.create<Company>();
@@ -110,7 +111,7 @@ const QString& storePath()
                 asset->setExpenseID(expense->id());
             }
         }
-        if (!context.save()) std::abort();
+        bench::require(context.save(), "the store could not be filled");
         return file;
     }();
     return path;
@@ -139,7 +140,7 @@ static void BooksOfAYearFromTheStoreOnDisk(benchmark::State& state)
     }
     state.counters["entries"] = double(entries);
 }
-BENCHMARK(BooksOfAYearFromTheStoreOnDisk)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BooksOfAYearFromTheStoreOnDisk)->Unit(benchmark::kMillisecond);
 
 // What the accountant card's worker does: the snapshot read from the file through a connection of its
 // own (only the numbered sales and the columns the engine reads), then the engine.
@@ -151,7 +152,7 @@ static void BooksOfAYearFromTheFile(benchmark::State& state)
     qsizetype entries = 0;
     for (auto _ : state) {
         auto input = Accounting::storedInput(path, base);
-        if (!input) std::abort();
+        bench::require(input, "the books could not be read from the file");
         const auto result
             = Accounting::Builder(std::move(*input), AccountingBasis::accrual, paris).run(year2025);
         entries = result.entries.size();
@@ -159,7 +160,7 @@ static void BooksOfAYearFromTheFile(benchmark::State& state)
     }
     state.counters["entries"] = double(entries);
 }
-BENCHMARK(BooksOfAYearFromTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+TAVOLIN_BENCHMARK(BooksOfAYearFromTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The engine alone on a snapshot already made, and the heap its result holds, per entry.
 static void BooksEngineOnASnapshot(benchmark::State& state)
@@ -176,7 +177,7 @@ static void BooksEngineOnASnapshot(benchmark::State& state)
     state.counters["resultMB"] = double(bytes) / 1e6;
     state.counters["bytesPerEntry"] = double(bytes) / double(std::max<qsizetype>(1, kept.entries.size()));
 }
-BENCHMARK(BooksEngineOnASnapshot)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BooksEngineOnASnapshot)->Unit(benchmark::kMillisecond);
 
 // The program's own case: its store is open and the pieces were read before (the lists show them), so
 // each run reads the entities the context holds, makes the snapshot and runs the engine.
@@ -188,4 +189,4 @@ static void BooksOfAYearFromAnOpenStore(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Accounting::run(**context, *company, year2025, paris));
 }
-BENCHMARK(BooksOfAYearFromAnOpenStore)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BooksOfAYearFromAnOpenStore)->Unit(benchmark::kMillisecond);

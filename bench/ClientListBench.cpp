@@ -5,6 +5,7 @@
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 #include "UI/WindowSearchField.h"
@@ -23,7 +24,7 @@ constexpr QSize screenSize{980, 760};
 std::unique_ptr<StoreContext> openRealisticStore()
 {
     auto context = StoreContext::open(bench::realisticStorePath());
-    if (!context) std::abort();
+    bench::require(context, "the realistic store could not be opened");
     return std::move(*context);
 }
 
@@ -45,14 +46,14 @@ static void ClientsScreenOpen(benchmark::State& state)
         view->resize(screenSize);
         view->show();
         // Until the list is in: the clients come from the file on a worker.
-        if (!bench::runUntil([&] { return !view->reading(); })) std::abort();
+        bench::require(bench::runUntil([&] { return !view->reading(); }), "the clients never came");
         paint(*view);
         state.PauseTiming();
         bench::closeScreen(view, context);
         state.ResumeTiming();
     }
 }
-BENCHMARK(ClientsScreenOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(ClientsScreenOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One more letter typed in the search field, once the typing has paused: the list filtered and
 // painted. The searches narrow and widen in turn ("d", "du", "dup", "du").
@@ -60,4 +61,4 @@ static void ClientsSearchKeystroke(benchmark::State& state)
 {
     bench::clientsSearchKeystrokes(state, screenSize);
 }
-BENCHMARK(ClientsSearchKeystroke)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(ClientsSearchKeystroke)->Unit(benchmark::kMillisecond);

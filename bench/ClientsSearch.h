@@ -23,13 +23,13 @@ inline void clientsSearchKeystrokes(benchmark::State& state, QSize screenSize)
 {
     registerApplicationFonts();
     auto opened = StoreContext::open(realisticStorePath());
-    if (!opened) std::abort();
+    bench::require(opened, "the realistic store could not be opened");
     ClientsView view(**opened);
     view.searchPause().pauseMs = 0;
     view.resize(screenSize);
     view.show();
     // The clients come from the file on a worker.
-    if (!runUntil([&] { return !view.reading(); })) std::abort();
+    bench::require(runUntil([&] { return !view.reading(); }), "the clients never came");
     paintOnScreen(view);
     QLineEdit* field = view.searchField()->lineEdit();
     field->setFocus();

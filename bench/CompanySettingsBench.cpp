@@ -5,6 +5,7 @@
 #include "Model/Brand.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
+#include "SetUp.h"
 #include "Settings/BrandEditing.h"
 #include "Settings/views/CompanySettingsView.h"
 #include "Store/StoreContext.h"
@@ -52,7 +53,8 @@ const QString& storeWithBrands()
     static bool made = false;
     if (!made) {
         made = true;
-        std::unique_ptr<StoreContext> context = *StoreContext::open(path);
+        std::unique_ptr<StoreContext> context
+            = bench::take(StoreContext::open(path), "the store could not be opened");
         Company* company = context->create<Company>();
         setLegalForm(*company, LegalForm::sasu);
         company->setName(QStringLiteral("Atelier Lumière"));
@@ -75,7 +77,7 @@ const QString& storeWithBrands()
             = bench::addClientsAndDocuments(*context, clientCount, documentCount);
         for (qsizetype index = 0; index < documents.size(); ++index)
             documents[index]->setBrandID(brands[index % brandCount]->id());
-        if (!context->save()) qFatal("the benchmark store could not be written");
+        bench::require(context->save(), "the benchmark store could not be written");
     }
     return path;
 }
@@ -101,7 +103,7 @@ static void OpenCompanySectionInTheWindow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenCompanySectionInTheWindow)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(OpenCompanySectionInTheWindow)->Unit(benchmark::kMillisecond);
 
 // On a store just opened, before anything read its documents or brands: the screen made, placed in a
 // window and painted once.
@@ -110,7 +112,8 @@ static void OpenCompanyScreenOnAFreshStore(benchmark::State& state)
     storeWithBrands();
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<StoreContext> context = *StoreContext::open(storeWithBrands());
+        std::unique_ptr<StoreContext> context
+            = bench::take(StoreContext::open(storeWithBrands()), "the store could not be opened");
         auto window = std::make_unique<PremiumBackground>();
         window->resize(1000, 800);
         auto* layout = new QVBoxLayout(window.get());
@@ -128,7 +131,7 @@ static void OpenCompanyScreenOnAFreshStore(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenCompanyScreenOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+TAVOLIN_BENCHMARK(OpenCompanyScreenOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Reading the documents of a store just opened to count them by brand, the part of the screen that
 // grows with the store.
@@ -137,7 +140,8 @@ static void CountDocumentsByBrandOnAFreshStore(benchmark::State& state)
     storeWithBrands();
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<StoreContext> context = *StoreContext::open(storeWithBrands());
+        std::unique_ptr<StoreContext> context
+            = bench::take(StoreContext::open(storeWithBrands()), "the store could not be opened");
         state.ResumeTiming();
         benchmark::DoNotOptimize(BrandEditing::documentCounts(*context));
         state.PauseTiming();
@@ -145,4 +149,4 @@ static void CountDocumentsByBrandOnAFreshStore(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(CountDocumentsByBrandOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+TAVOLIN_BENCHMARK(CountDocumentsByBrandOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);

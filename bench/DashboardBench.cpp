@@ -9,6 +9,7 @@
 #include "Foundation/UserDefaults.h"
 #include "FreezeMeter.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
@@ -28,7 +29,7 @@ const Instant now = Instant::fromDateTime(QDateTime(QDate(2026, 6, 30), QTime(10
 std::unique_ptr<StoreContext> openRealisticStore()
 {
     auto context = StoreContext::open(bench::realisticStorePath());
-    if (!context) std::abort();
+    bench::require(context, "the realistic store could not be opened");
     return std::move(*context);
 }
 
@@ -49,11 +50,11 @@ static void DashboardFigures(benchmark::State& state)
         reader.wait();
         const DashboardSnapshot& snapshot = *reader.snapshot();
         benchmark::DoNotOptimize(snapshot.hero.grossCents);
-        if (snapshot.inputs.allEntries.size() != bench::RealisticSize::payments)
-            state.SkipWithError("the receipts are missing");
+        bench::require(
+            snapshot.inputs.allEntries.size() == bench::RealisticSize::payments, "the receipts are missing");
     }
 }
-BENCHMARK(DashboardFigures)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(DashboardFigures)->Unit(benchmark::kMillisecond);
 
 // The home screen from a store just opened: made, shown and painted once, as at start-up. Its
 // figures come on the next turn of the event loop (below).
@@ -71,13 +72,13 @@ static void DashboardFirstPaint(benchmark::State& state)
         view->resize(1180, 900);
         view->show();
         bench::paintOnScreen(*view);
-        if (view->loaded()) state.SkipWithError("the store was read before the first paint");
+        bench::require(!view->loaded(), "the store was read before the first paint");
         state.PauseTiming();
         bench::closeScreen(view, context);
         state.ResumeTiming();
     }
 }
-BENCHMARK(DashboardFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(DashboardFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From a store just opened to every figure on screen, waited for: the receipts with their VAT shares,
 // the expenses and the documents read from the disk for the first time (by a worker).
@@ -96,13 +97,13 @@ static void DashboardFiguresFromDisk(benchmark::State& state)
         view->show();
         view->reload();
         bench::paintOnScreen(*view);
-        if (view->kpiCards().isEmpty()) state.SkipWithError("the figures are missing");
+        bench::require(!view->kpiCards().isEmpty(), "the figures are missing");
         state.PauseTiming();
         bench::closeScreen(view, context);
         state.ResumeTiming();
     }
 }
-BENCHMARK(DashboardFiguresFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(DashboardFiguresFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The window's longest freeze from the screen's creation on a store just opened to every figure on
 // screen, as a user opening the program sees it. Target: under 50 ms (a frame, ideally). The CPU
@@ -122,7 +123,7 @@ static void DashboardFreezeFromDisk(benchmark::State& state)
         auto view = std::make_unique<DashboardView>(*context, *navigation);
         view->resize(1180, 900);
         view->show();
-        if (!bench::runUntil([&] { return view->settled(); })) state.SkipWithError("the figures never came");
+        bench::require(bench::runUntil([&] { return view->settled(); }), "the figures never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
         bench::closeScreen(view, context);
@@ -130,7 +131,7 @@ static void DashboardFreezeFromDisk(benchmark::State& state)
     }
     state.counters["longestFreezeMs"] = longest;
 }
-BENCHMARK(DashboardFreezeFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(DashboardFreezeFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One picture of the whole window's worth of the screen with its figures, for comparison with the
 // freeze above: past the reading, what the window waits for is its own painting (the cards' shadows
@@ -145,11 +146,11 @@ static void DashboardRepaint(benchmark::State& state)
     DashboardView view(*context, navigation);
     view.resize(1180, 900);
     view.show();
-    if (!bench::runUntil([&] { return view.settled(); })) state.SkipWithError("the figures never came");
+    bench::require(bench::runUntil([&] { return view.settled(); }), "the figures never came");
     for (auto _ : state)
         benchmark::DoNotOptimize(view.grab());
 }
-BENCHMARK(DashboardRepaint)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(DashboardRepaint)->Unit(benchmark::kMillisecond);
 
 // A payment recorded on an open invoice while the home screen of a store just opened shows its
 // figures: the window's longest freeze from the save until the figures include the payment (target:
@@ -165,13 +166,13 @@ static void DashboardPaymentRecorded(benchmark::State& state)
         QTemporaryDir folder;
         const QString home = bench::copyOfRealisticDataHome(folder.path());
         auto opened = StoreContext::open(home + QStringLiteral("/Tavolin/Zurevi.store"));
-        if (!opened) std::abort();
+        bench::require(opened, "the copy of the realistic store could not be opened");
         std::unique_ptr<StoreContext> context = std::move(*opened);
         auto navigation = std::make_unique<AppNavigation>(QStringList{}, defaults);
         auto view = std::make_unique<DashboardView>(*context, *navigation);
         view->resize(1180, 900);
         view->show();
-        if (!bench::runUntil([&] { return view->settled(); })) state.SkipWithError("the figures never came");
+        bench::require(bench::runUntil([&] { return view->settled(); }), "the figures never came");
         const qsizetype before = view->reader().snapshot()->inputs.allEntries.size();
         Document& invoice = bench::invoiceToPay(*context);
         state.ResumeTiming();
@@ -179,7 +180,7 @@ static void DashboardPaymentRecorded(benchmark::State& state)
             const auto snapshot = view->reader().snapshot();
             return view->settled() && snapshot->inputs.allEntries.size() == before + 1;
         });
-        if (!followed.shown) state.SkipWithError("the payment never showed");
+        bench::require(followed.shown, "the payment never showed");
         worst.keepWorst(followed);
         state.PauseTiming();
         bench::closeScreen(view, context);
@@ -187,4 +188,4 @@ static void DashboardPaymentRecorded(benchmark::State& state)
     }
     worst.report(state.counters);
 }
-BENCHMARK(DashboardPaymentRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(DashboardPaymentRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);

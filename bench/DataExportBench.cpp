@@ -12,6 +12,7 @@
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ QString storePath()
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         Company* company = context->create<Company>();
         company->setName(QStringLiteral("Atelier Durand"));
         company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
@@ -83,7 +84,7 @@ QString storePath()
                 expense->setSupplier(QStringLiteral("Fournisseur %1").arg(i % 300));
             }
         }
-        if (!context->save()) std::abort();
+        bench::require(context->save(), "the store could not be filled");
         return file;
     }();
     return path;
@@ -97,7 +98,7 @@ int threadsOf(const benchmark::State& state)
 // The PDFs alone: the same print models read from the store, rendered on the same number of threads.
 void BM_RenderPdfsOnly(benchmark::State& state)
 {
-    auto context = std::move(*StoreContext::open(storePath()));
+    auto context = bench::take(StoreContext::open(storePath()), "the store could not be opened");
     AppLanguage::Override french(AppLanguage::french);
     const Company& company = *context->fetch<Company>().first();
     const QList<Document*> documents = context->fetch<Document>({}, ascending(&Document::issueDate));
@@ -118,14 +119,14 @@ void BM_RenderPdfsOnly(benchmark::State& state)
 
 void BM_WholeExport(benchmark::State& state)
 {
-    auto context = std::move(*StoreContext::open(storePath()));
+    auto context = bench::take(StoreContext::open(storePath()), "the store could not be opened");
     ExportService::WriteOptions options;
     options.threads = threadsOf(state);
     for (auto _ : state) {
         QTemporaryDir parent;
         AppLanguage::Override french(AppLanguage::french);
         const auto folder = ExportService::writeExport(parent.path(), *context, options);
-        if (!folder) state.SkipWithError("export failed");
+        bench::require(folder, "export failed");
         state.PauseTiming();
         parent.remove();
         state.ResumeTiming();
@@ -136,5 +137,5 @@ void BM_WholeExport(benchmark::State& state)
 } // namespace
 
 // 2 threads, then every core (0).
-BENCHMARK(BM_RenderPdfsOnly)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_WholeExport)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+TAVOLIN_BENCHMARK(BM_RenderPdfsOnly)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+TAVOLIN_BENCHMARK(BM_WholeExport)->Arg(2)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

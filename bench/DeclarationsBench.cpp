@@ -21,6 +21,7 @@
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 
@@ -38,7 +39,7 @@ const int year = bench::BusyYear::year;
 void declarationFigures(benchmark::State& state)
 {
     auto opened = StoreContext::open(bench::busyYearStorePath());
-    if (!opened) std::abort();
+    bench::require(opened, "the busy year's store could not be opened");
     StoreContext& context = **opened;
     RegimeProfile profile;
     profile.activityStart = bench::busyYearDay(0);
@@ -57,12 +58,12 @@ void declarationFigures(benchmark::State& state)
         // The screen reads the receipts' rows through the store's register reader, which keeps them
         // between redraws until a payment or an invoice changes.
         const auto receipts = RegisterReader::of(context).receiptEntries();
-        if (!receipts) std::abort();
+        bench::require(receipts, "the receipts could not be read");
         benchmark::DoNotOptimize(
             ContributionDeclarations::results(LegalForm::ei, profile, *receipts, now, paris));
     }
 }
-BENCHMARK(declarationFigures)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(declarationFigures)->Unit(benchmark::kMillisecond);
 
 // What the screen's worker does on a first opening: both sides read from the file, then the figures.
 void declarationFiguresFromTheFile(benchmark::State& state)
@@ -75,14 +76,14 @@ void declarationFiguresFromTheFile(benchmark::State& state)
     for (auto _ : state) {
         const auto sales = storedDeclarationSales(path);
         const auto purchases = storedDeclarationPurchases(path);
-        if (!sales || !purchases) std::abort();
+        bench::require(sales && purchases, "the declarations' pieces could not be read from the file");
         const DeclarationFigures figures = declarationFigures(*sales, *purchases, request);
         benchmark::DoNotOptimize(VATReturnCardModel::periodSummaries(
             figures.data, VATReturnPeriod::quarterly, year, request.now, paris));
         benchmark::DoNotOptimize(VATReturnCardModel::receiptYears(figures.data, paris));
     }
 }
-BENCHMARK(declarationFiguresFromTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+TAVOLIN_BENCHMARK(declarationFiguresFromTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The busy year's store with its company at the real regime (a single-member company keeping accrual
 // books), so that the screen shows the accountant's card: a copy, the other measures reading the
@@ -92,15 +93,16 @@ const QString& companyStorePath()
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString copy = folder.filePath(QStringLiteral("Zurevi.store"));
-        if (!QFile::copy(bench::busyYearStorePath(), copy)) std::abort();
+        bench::require(
+            QFile::copy(bench::busyYearStorePath(), copy), "the busy year's store could not be copied");
         auto opened = StoreContext::open(copy);
-        if (!opened) std::abort();
+        bench::require(opened, "the copy of the busy year's store could not be opened");
         Company* company = (*opened)->fetch<Company>().value(0);
-        if (!company) std::abort();
+        bench::require(company, "the store holds no company");
         setLegalForm(*company, LegalForm::sasu);
         company->setVatFranchise(false);
         company->setSiren(QStringLiteral("732 829 320"));
-        if (!(*opened)->save()) std::abort();
+        bench::require((*opened)->save(), "the company could not be saved");
         return copy;
     }();
     return path;
@@ -117,7 +119,7 @@ void accountantReadinessOnTheWindowThread(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto opened = StoreContext::open(path);
-        if (!opened) std::abort();
+        bench::require(opened, "the busy year's store could not be opened");
         StoreContext& context = **opened;
         Company& company = *context.fetch<Company>().first();
         state.ResumeTiming();
@@ -125,7 +127,7 @@ void accountantReadinessOnTheWindowThread(benchmark::State& state)
         benchmark::DoNotOptimize(Accounting::run(context, company, year, paris));
     }
 }
-BENCHMARK(accountantReadinessOnTheWindowThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(accountantReadinessOnTheWindowThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The window's longest freeze from the screen's creation for the company on a store just opened to its
 // figures and the accountant card's readiness on screen. Target: under 50 ms. The time column is the
@@ -139,7 +141,7 @@ void DeclarationsOpeningForACompany(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto opened = StoreContext::open(path);
-        if (!opened) std::abort();
+        bench::require(opened, "the busy year's store could not be opened");
         std::unique_ptr<StoreContext> context = std::move(*opened);
         state.ResumeTiming();
         bench::FreezeMeter meter;
@@ -150,7 +152,7 @@ void DeclarationsOpeningForACompany(benchmark::State& state)
             const auto* card = view->findChild<AccountantExportCard*>();
             return view->showsFigures() && card && card->readiness();
         });
-        if (!shown) state.SkipWithError("the figures or the accountant card's readiness never came");
+        bench::require(shown, "the figures or the accountant card's readiness never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
         bench::closeScreen(view, context);
@@ -158,6 +160,9 @@ void DeclarationsOpeningForACompany(benchmark::State& state)
     }
     state.counters["longestFreezeMs"] = longest;
 }
-BENCHMARK(DeclarationsOpeningForACompany)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+TAVOLIN_BENCHMARK(DeclarationsOpeningForACompany)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Documents/Editor/EditorLinesModel.h"
 #include "Documents/Editor/EditorTotals.h"
 #include "Model/Document.h"
+#include "SetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +43,7 @@ void TypingInALineOfA200LineDocument(benchmark::State& state)
         benchmark::DoNotOptimize(model.totals().totalCents);
     }
 }
-BENCHMARK(TypingInALineOfA200LineDocument)->Unit(benchmark::kMicrosecond);
+TAVOLIN_BENCHMARK(TypingInALineOfA200LineDocument)->Unit(benchmark::kMicrosecond);
 
 void TotalsOf200Lines(benchmark::State& state)
 {
@@ -50,6 +51,6 @@ void TotalsOf200Lines(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(EditorTotals::of(all, true));
 }
-BENCHMARK(TotalsOf200Lines)->Unit(benchmark::kMicrosecond);
+TAVOLIN_BENCHMARK(TotalsOf200Lines)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Payment.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QTemporaryDir>
@@ -83,14 +84,16 @@ static void IssueAnInvoiceAmongTenThousandDocuments(benchmark::State& state)
         state.PauseTiming();
         Document* draft = DocumentWorkflow::make(
             DocumentKind::invoice, clients.first(), std::nullopt, AppLanguage::french, context);
-        draft->setIssueDate(dayOf(2026, 12, 31));
+        // Dated today, after every document of the store: an issue date to come is refused.
+        const QDate today = QDate::currentDate();
+        draft->setIssueDate(dayOf(today.year(), today.month(), today.day()));
         draft->setLines(someLines(5));
         state.ResumeTiming();
         auto issued = DocumentWorkflow::issue(*draft, Instant::now(), context);
-        if (!issued) state.SkipWithError(qPrintable(issued.error().message()));
+        if (!issued) bench::failSetUp(issued.error().message());
     }
 }
-BENCHMARK(IssueAnInvoiceAmongTenThousandDocuments)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(IssueAnInvoiceAmongTenThousandDocuments)->Unit(benchmark::kMillisecond);
 
 static void RefreshThePaymentStatusOfFiftyPayments(benchmark::State& state)
 {
@@ -119,4 +122,4 @@ static void RefreshThePaymentStatusOfFiftyPayments(benchmark::State& state)
         benchmark::DoNotOptimize(invoice->statusRaw());
     }
 }
-BENCHMARK(RefreshThePaymentStatusOfFiftyPayments)->Unit(benchmark::kMicrosecond);
+TAVOLIN_BENCHMARK(RefreshThePaymentStatusOfFiftyPayments)->Unit(benchmark::kMicrosecond);

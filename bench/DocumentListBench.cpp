@@ -6,6 +6,7 @@
 #include "FreezeMeter.h"
 #include "Model/Document.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 
@@ -19,7 +20,7 @@ namespace {
 std::unique_ptr<StoreContext> openRealisticStore()
 {
     auto context = StoreContext::open(bench::realisticStorePath());
-    if (!context) std::abort();
+    bench::require(context, "the realistic store could not be opened");
     return std::move(*context);
 }
 
@@ -48,19 +49,19 @@ static void InvoiceListRedraw(benchmark::State& state)
 {
     redraw(state, {}, false);
 }
-BENCHMARK(InvoiceListRedraw)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(InvoiceListRedraw)->Unit(benchmark::kMillisecond);
 
 static void InvoiceListRedrawSearchYearStatus(benchmark::State& state)
 {
     redraw(state, {DocumentStatus::paid, 2025, std::nullopt, QStringLiteral("atelier")}, false);
 }
-BENCHMARK(InvoiceListRedrawSearchYearStatus)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(InvoiceListRedrawSearchYearStatus)->Unit(benchmark::kMillisecond);
 
 static void InvoiceListRedrawAfterOneDocumentEdited(benchmark::State& state)
 {
     redraw(state, {}, true);
 }
-BENCHMARK(InvoiceListRedrawAfterOneDocumentEdited)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(InvoiceListRedrawAfterOneDocumentEdited)->Unit(benchmark::kMillisecond);
 
 // The list's reading alone, from a store just opened: what every document of the list needs.
 static void InvoiceListFirstRead(benchmark::State& state)
@@ -78,7 +79,7 @@ static void InvoiceListFirstRead(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(InvoiceListFirstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(InvoiceListFirstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The invoices screen from a store just opened: made, shown and painted, then painted again once its
 // rows are in (the documents are read by a worker meanwhile); `longestFreezeMs` is the window's longest
@@ -95,7 +96,7 @@ static void InvoicesScreenFirstOpen(benchmark::State& state)
         view->resize(980, 760);
         view->show();
         bench::paintOnScreen(*view);
-        if (!bench::runUntil([&] { return !view->loading(); })) state.SkipWithError("the rows never came");
+        bench::require(bench::runUntil([&] { return !view->loading(); }), "the rows never came");
         bench::paintOnScreen(*view);
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
@@ -104,7 +105,7 @@ static void InvoicesScreenFirstOpen(benchmark::State& state)
     }
     state.counters["longestFreezeMs"] = longest;
 }
-BENCHMARK(InvoicesScreenFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(InvoicesScreenFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What the first read builds on: the documents' entities made from the file, nothing decoded.
 static void DocumentEntitiesFromDisk(benchmark::State& state)
@@ -118,4 +119,4 @@ static void DocumentEntitiesFromDisk(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(DocumentEntitiesFromDisk)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(DocumentEntitiesFromDisk)->Unit(benchmark::kMillisecond)->Iterations(5);

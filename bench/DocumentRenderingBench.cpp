@@ -6,6 +6,7 @@
 #include "Documents/Rendering/TablePDF.h"
 #include "Documents/Rendering/TemplateSample.h"
 #include "Model/Company.h"
+#include "SetUp.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -43,7 +44,7 @@ static void OnePageInvoice(benchmark::State& state)
         benchmark::DoNotOptimize(DocumentPDF::render(model));
 }
 // The pages are drawn on a thread of their own: the CPU column counts every thread of the process.
-BENCHMARK(OnePageInvoice)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+TAVOLIN_BENCHMARK(OnePageInvoice)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 static void TwoHundredLineInvoice(benchmark::State& state)
 {
@@ -51,7 +52,10 @@ static void TwoHundredLineInvoice(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(DocumentPDF::render(model));
 }
-BENCHMARK(TwoHundredLineInvoice)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+TAVOLIN_BENCHMARK(TwoHundredLineInvoice)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 static void CachedInvoice(benchmark::State& state)
 {
@@ -60,7 +64,7 @@ static void CachedInvoice(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(DocumentPDF::data(model));
 }
-BENCHMARK(CachedInvoice)->Unit(benchmark::kMicrosecond);
+TAVOLIN_BENCHMARK(CachedInvoice)->Unit(benchmark::kMicrosecond);
 
 static void ReportTableOfFortyFiveRows(benchmark::State& state)
 {
@@ -74,7 +78,7 @@ static void ReportTableOfFortyFiveRows(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(TablePDF::render(table, QStringLiteral("Lumen")));
 }
-BENCHMARK(ReportTableOfFortyFiveRows)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(ReportTableOfFortyFiveRows)->Unit(benchmark::kMillisecond);
 
 static void SevenTemplateThumbnails(benchmark::State& state)
 {
@@ -88,4 +92,4 @@ static void SevenTemplateThumbnails(benchmark::State& state)
                 TemplateSample::thumbnail(TemplateSample::samplePrintModel(look, company), 2));
     }
 }
-BENCHMARK(SevenTemplateThumbnails)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(SevenTemplateThumbnails)->Unit(benchmark::kMillisecond);

@@ -49,7 +49,7 @@ QList<Listed> listedRows(
         if (wanted(*document)) found.append({document->id, document->row});
         if (found.size() == count) return found;
     }
-    std::abort();
+    failSetUp(QStringLiteral("the store lists too few documents of the kind"));
 }
 QList<QUuid> listed(
     StoreContext& context, qsizetype count, const std::function<bool(const ListedDocument&)>& wanted)
@@ -74,6 +74,11 @@ bool isIssuedInvoice(const ListedDocument& document)
             || document.status == DocumentStatus::partiallyPaid);
 }
 
+DocumentDetailView& detailOf(RunningProgram& program)
+{
+    return required(program.screen()->findChild<DocumentDetailView*>(), "the section shows no document");
+}
+
 // The document's screen in its section, as a click on its row in the list shows it, its preview drawn.
 DocumentDetailView& showDocument(RunningProgram& program, AppSection section, const QUuid& id)
 {
@@ -84,16 +89,7 @@ DocumentDetailView& showDocument(RunningProgram& program, AppSection section, co
         paintOnScreen(*program.app->window());
         settleScreen();
     }
-    auto* detail = program.screen()->findChild<DocumentDetailView*>();
-    if (!detail) std::abort();
-    return *detail;
-}
-
-DocumentDetailView& detailOf(RunningProgram& program)
-{
-    auto* detail = program.screen()->findChild<DocumentDetailView*>();
-    if (!detail) std::abort();
-    return *detail;
+    return detailOf(program);
 }
 
 // The action chosen in the document's bar, once the bar offers it.
@@ -103,7 +99,7 @@ void choose(DocumentDetailView& detail, Action action)
     bool offered = bar.primary && bar.primary->action == action;
     for (const DetailBar::Entry& entry : bar.entries)
         offered = offered || entry.action == action;
-    if (!offered) std::abort();
+    require(offered, "the document's bar does not offer the action");
     detail.trigger(action);
 }
 
@@ -113,7 +109,7 @@ template <typename Sheet> void openFromBar(RunningProgram& program, Action actio
     DocumentDetailView& detail = detailOf(program);
     choose(detail, action);
     auto* sheet = detail.findChild<Sheet*>();
-    if (!sheet || !sheet->isVisible()) std::abort();
+    require(sheet && sheet->isVisible(), "the document's sheet never showed");
     whileShown(sheet, whileOpen);
 }
 
@@ -134,7 +130,7 @@ CircleIconButton& buttonNamed(QWidget& sheet, const QString& help)
 {
     for (auto* button : sheet.findChildren<CircleIconButton*>())
         if (button->toolTip() == help && button->isVisible()) return *button;
-    std::abort();
+    failSetUp(QStringLiteral("the sheet has no button \"%1\"").arg(help));
 }
 
 // The mail program as the benchmarks have it (nothing starts), counting the drafts handed to it.
@@ -163,8 +159,8 @@ QList<NamedSheet> documentSheets()
         auto draft = std::make_shared<QUuid>();
         sheets << NamedSheet{QStringLiteral("quotes"), AppSection::quotes,
             SheetDriver{.prepare =
-                            [draft](StoreContext& context) {
-                                *draft = listed(context, 1, [](const ListedDocument& document) {
+                            [draft](RunningProgram& program) {
+                                *draft = listed(program.context(), 1, [](const ListedDocument& document) {
                                     return document.kind == DocumentKind::quote
                                         && document.status == DocumentStatus::draft;
                                 }).first();
@@ -180,11 +176,11 @@ QList<NamedSheet> documentSheets()
                 .type =
                     [](QWidget& editor, int turn) {
                         const QList<LineEditorRow*> rows = sheetAs<DocumentEditor>(editor).lineRows();
-                        if (rows.isEmpty()) std::abort();
+                        require(!rows.isEmpty(), "the draft shows no line");
                         QLineEdit* price = rows.first()->priceField();
                         const QString before = price->text();
                         typeDigitInto(price, turn);
-                        if (price->text() == before) std::abort();
+                        require(price->text() != before, "the price typed did not take");
                     },
                 .save = [](QWidget&) { runEventsFor(autoSavePauseMs + 50); }}};
     }
@@ -193,8 +189,8 @@ QList<NamedSheet> documentSheets()
     {
         auto quotes = std::make_shared<QList<QUuid>>();
         sheets << NamedSheet{QStringLiteral("quotes-signature"), AppSection::quotes,
-            SheetDriver{
-                .prepare = [quotes](StoreContext& context) { *quotes = listed(context, 12, isOpenQuote); },
+            SheetDriver{.prepare
+                = [quotes](RunningProgram& program) { *quotes = listed(program.context(), 12, isOpenQuote); },
                 .arrive =
                     [quotes](RunningProgram& program, int turn) {
                         showDocument(program, AppSection::quotes, quotes->at(turn % quotes->size()));
@@ -208,7 +204,7 @@ QList<NamedSheet> documentSheets()
                         auto& signature = sheetAs<SignatureSheet>(sheet);
                         drawSignature(*signature.pad());
                         QTest::keyClicks(signature.signerField(), QStringLiteral("Marie Durand"));
-                        if (!signature.signButton()->isEnabled()) std::abort();
+                        require(signature.signButton()->isEnabled(), "the signature is not taken");
                     },
                 .save = [](QWidget& sheet) { sheetAs<SignatureSheet>(sheet).signButton()->click(); },
                 .landed = [](RunningProgram& program,
@@ -219,8 +215,10 @@ QList<NamedSheet> documentSheets()
     {
         auto quote = std::make_shared<QUuid>();
         sheets << NamedSheet{QStringLiteral("quotes-deposit"), AppSection::quotes,
-            SheetDriver{.prepare
-                = [quote](StoreContext& context) { *quote = listed(context, 1, isOpenQuote).first(); },
+            SheetDriver{.prepare =
+                            [quote](RunningProgram& program) {
+                                *quote = listed(program.context(), 1, isOpenQuote).first();
+                            },
                 .arrive = [quote](RunningProgram& program,
                               int) { showDocument(program, AppSection::quotes, *quote); },
                 .open =
@@ -245,16 +243,15 @@ QList<NamedSheet> documentSheets()
     {
         auto invoice = std::make_shared<QUuid>();
         sheets << NamedSheet{QStringLiteral("invoices"), AppSection::invoices,
-            SheetDriver{
-                .prepare = [invoice](StoreContext& context) { *invoice = invoiceToPay(context).id(); },
+            SheetDriver{.prepare
+                = [invoice](RunningProgram& program) { *invoice = invoiceToPay(program.context()).id(); },
                 .open =
                     [invoice](RunningProgram& program, const WhileOpen& whileOpen) {
                         program.app->navigation()->setSelectedDocumentID(*invoice);
                         paintOnScreen(*program.app->window());
-                        auto* detail = program.screen()->findChild<DocumentDetailView*>();
-                        if (!detail) std::abort();
-                        detail->trigger(DetailBar::Action::recordPayment);
-                        whileShown(detail->findChild<PaymentSheet*>(), whileOpen);
+                        DocumentDetailView& detail = detailOf(program);
+                        detail.trigger(DetailBar::Action::recordPayment);
+                        whileShown(detail.findChild<PaymentSheet*>(), whileOpen);
                         program.app->navigation()->setSelectedDocumentID(std::nullopt);
                         paintOnScreen(*program.app->window());
                     },
@@ -276,9 +273,10 @@ QList<NamedSheet> documentSheets()
         auto launcher = std::make_shared<CountingLauncher>();
         auto handed = std::make_shared<int>(0);
         sheets << NamedSheet{QStringLiteral("invoices-mail"), AppSection::invoices,
-            SheetDriver{.prepare
-                = [invoice](
-                      StoreContext& context) { *invoice = listed(context, 1, isIssuedInvoice).first(); },
+            SheetDriver{.prepare =
+                            [invoice](RunningProgram& program) {
+                                *invoice = listed(program.context(), 1, isIssuedInvoice).first();
+                            },
                 .arrive =
                     [invoice, launcher](RunningProgram& program, int) {
                         DocumentDetailView& detail = showDocument(program, AppSection::invoices, *invoice);
@@ -309,9 +307,9 @@ QList<NamedSheet> documentSheets()
         auto templates = std::make_shared<qsizetype>(0);
         sheets << NamedSheet{QStringLiteral("invoices-recurring"), AppSection::invoices,
             SheetDriver{.prepare =
-                            [invoice, templates](StoreContext& context) {
-                                *invoice = listed(context, 1, isIssuedInvoice).first();
-                                *templates = context.count<RecurringInvoice>();
+                            [invoice, templates](RunningProgram& program) {
+                                *invoice = listed(program.context(), 1, isIssuedInvoice).first();
+                                *templates = program.context().count<RecurringInvoice>();
                             },
                 .arrive = [invoice](RunningProgram& program,
                               int) { showDocument(program, AppSection::invoices, *invoice); },
@@ -334,19 +332,20 @@ QList<NamedSheet> documentSheets()
     // and resumed on even ones by its switch (each saved at once).
     sheets << NamedSheet{QStringLiteral("invoices-recurring-list"), AppSection::invoices,
         SheetDriver{.prepare =
-                        [](StoreContext& context) {
+                        [](RunningProgram& program) {
+                            StoreContext& context = program.context();
                             const qsizetype wanted = 3 - context.count<RecurringInvoice>();
                             if (wanted <= 0) return;
                             // The invoices are read one row each, as the templates' own.
                             for (const Listed& listed : listedRows(context, wanted, isIssuedInvoice)) {
                                 auto* invoice = static_cast<Document*>(
                                     context.entity({QStringLiteral("Document"), listed.row}));
-                                if (!invoice
-                                    || !RecurringTemplates::makeTemplate(*invoice, 1,
-                                        Instant::fromDateTime(
-                                            QDateTime(QDate::currentDate().addMonths(1), QTime(9, 0))),
-                                        context))
-                                    std::abort();
+                                require(invoice
+                                        && RecurringTemplates::makeTemplate(*invoice, 1,
+                                            Instant::fromDateTime(
+                                                QDateTime(QDate::currentDate().addMonths(1), QTime(9, 0))),
+                                            context),
+                                    "an invoice could not be made recurring");
                             }
                         },
             .open =
@@ -354,14 +353,14 @@ QList<NamedSheet> documentSheets()
                     auto& view = screenOf<DocumentsView>(program);
                     Q_EMIT view.recurringRequested();
                     auto* sheet = program.app->window()->findChild<RecurringListSheet*>();
-                    if (!sheet || !sheet->isVisible()) std::abort();
+                    require(sheet && sheet->isVisible(), "the recurring invoices' list never showed");
                     whileShown(sheet, whileOpen);
                 },
             .type = [](QWidget&, int) {},
             .save =
                 [](QWidget& sheet) {
                     const auto& rows = sheetAs<RecurringListSheet>(sheet).rows();
-                    if (rows.isEmpty()) std::abort();
+                    require(!rows.isEmpty(), "the list shows no recurring invoice");
                     rows.first().active->click();
                 },
             .landed = [](RunningProgram& program,

@@ -2,6 +2,7 @@
 // typographic quotes and a foreign name now and then) written, encoded in Latin-9 and self-checked.
 // Target: under 1 s for the three together.
 #include "Accounting/Export/FEC.h"
+#include "SetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,12 +55,12 @@ void BM_WriteAndCheckFEC(benchmark::State& state)
     for (auto _ : state) {
         const QByteArray bytes = FEC::bytes(entries, AccountingBasis::accrual, paris);
         const auto issues = FEC::validate(bytes, AccountingBasis::accrual, year2025, paris);
-        if (!issues.isEmpty()) state.SkipWithError("the FEC did not pass its check");
+        bench::require(issues.isEmpty(), "the FEC did not pass its check");
         benchmark::DoNotOptimize(bytes.size());
     }
     state.counters["lines"] = 100000;
 }
-BENCHMARK(BM_WriteAndCheckFEC)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BM_WriteAndCheckFEC)->Unit(benchmark::kMillisecond);
 
 // The two halves apart, to see where the time goes.
 void BM_WriteFEC(benchmark::State& state)
@@ -68,7 +69,7 @@ void BM_WriteFEC(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(FEC::bytes(entries, AccountingBasis::accrual, paris));
 }
-BENCHMARK(BM_WriteFEC)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BM_WriteFEC)->Unit(benchmark::kMillisecond);
 
 void BM_CheckFEC(benchmark::State& state)
 {
@@ -76,6 +77,6 @@ void BM_CheckFEC(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(FEC::validate(bytes, AccountingBasis::accrual, year2025, paris));
 }
-BENCHMARK(BM_CheckFEC)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BM_CheckFEC)->Unit(benchmark::kMillisecond);
 
 } // namespace

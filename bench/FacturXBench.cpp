@@ -1,6 +1,7 @@
 // The Factur-X step added to a rendered invoice, and reading a supplier's Factur-X PDF of about 2 MB.
 #include "Documents/EInvoicing/EInvoiceReader.h"
 #include "Documents/EInvoicing/FacturX.h"
+#include "SetUp.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -85,7 +86,7 @@ static void RenderTwoPageInvoice(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(renderedPDF(2));
 }
-BENCHMARK(RenderTwoPageInvoice)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(RenderTwoPageInvoice)->Unit(benchmark::kMillisecond);
 
 // The CII XML of a 30-line invoice and the incremental update that embeds it (target: under 20 ms).
 static void FacturXStepOnTwoPageInvoice(benchmark::State& state)
@@ -96,12 +97,12 @@ static void FacturXStepOnTwoPageInvoice(benchmark::State& state)
     for (auto _ : state) {
         const auto facturX = FacturX::makePDF(
             input, pdf, QStringLiteral("Facture F-2025-0420"), QStringLiteral("Atelier Lumière"), date);
-        if (!facturX) state.SkipWithError("Factur-X assembly failed");
+        bench::require(facturX, "Factur-X assembly failed");
         benchmark::DoNotOptimize(facturX);
     }
     state.counters["pdfBytes"] = double(pdf.size());
 }
-BENCHMARK(FacturXStepOnTwoPageInvoice)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(FacturXStepOnTwoPageInvoice)->Unit(benchmark::kMillisecond);
 
 // Reading a supplier's Factur-X PDF of about 2 MB (target: under 50 ms).
 static void ReadTwoMegabyteFacturX(benchmark::State& state)
@@ -115,9 +116,9 @@ static void ReadTwoMegabyteFacturX(benchmark::State& state)
     }
     for (auto _ : state) {
         const auto invoice = EInvoiceReader::read(*pdf);
-        if (!invoice) state.SkipWithError("reading failed");
+        bench::require(invoice, "reading failed");
         benchmark::DoNotOptimize(invoice);
     }
     state.counters["pdfBytes"] = double(pdf->size());
 }
-BENCHMARK(ReadTwoMegabyteFacturX)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(ReadTwoMegabyteFacturX)->Unit(benchmark::kMillisecond);

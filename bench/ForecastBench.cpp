@@ -13,6 +13,7 @@
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QTemporaryDir>
@@ -33,7 +34,7 @@ Instant now()
 std::unique_ptr<StoreContext> openStore()
 {
     auto opened = StoreContext::open(bench::realisticStorePath());
-    if (!opened) std::abort();
+    bench::require(opened, "the realistic store could not be opened");
     StoreContext& context = **opened;
     // Kept in memory only: the store on disk is shared by every benchmark.
     for (int index = 0; index < 5; ++index) {
@@ -57,7 +58,7 @@ std::expected<QList<CashForecast::Month>, MoneyError> forecast(StoreContext& con
     ForecastInput::Settings settings;
     settings.horizonMonths = 12;
     const auto input = ForecastInput::assemble(context, settings, now(), paris);
-    if (!input || !*input) std::abort();
+    bench::require(input && *input, "the forecast's input could not be read");
     return CashForecast::months(**input, paris);
 }
 
@@ -73,7 +74,7 @@ void twelveMonthsOnAShownScreen(benchmark::State& state)
         benchmark::DoNotOptimize(forecast(*context));
     state.counters["items"] = double(items);
 }
-BENCHMARK(twelveMonthsOnAShownScreen)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(twelveMonthsOnAShownScreen)->Unit(benchmark::kMillisecond);
 
 void twelveMonthsOnFirstShowing(benchmark::State& state)
 {
@@ -88,7 +89,7 @@ void twelveMonthsOnFirstShowing(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(twelveMonthsOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(twelveMonthsOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The window's longest freeze from the screen's creation on a store just opened to its months on
 // screen. Target: under 50 ms (a frame, ideally).
@@ -107,8 +108,8 @@ void screenFreezeOnFirstShowing(benchmark::State& state)
         view->setHorizon(12);
         view->resize(1100, 900);
         view->show();
-        if (!bench::runUntil([&] { return view->settled(); }) || view->months().isEmpty())
-            state.SkipWithError("the months never came");
+        bench::require(bench::runUntil([&] { return view->settled(); }) && !view->months().isEmpty(),
+            "the months never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
         bench::closeScreen(view, context);
@@ -116,7 +117,7 @@ void screenFreezeOnFirstShowing(benchmark::State& state)
     }
     state.counters["longestFreezeMs"] = longest;
 }
-BENCHMARK(screenFreezeOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(screenFreezeOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A payment recorded on an open invoice while the forecast of a store just opened is shown: the
 // window's longest freeze from the save until the months include the payment (target: under 50 ms) and
@@ -130,7 +131,7 @@ void paymentRecordedWhileShown(benchmark::State& state)
         QTemporaryDir folder;
         const QString home = bench::copyOfRealisticDataHome(folder.path());
         auto opened = StoreContext::open(home + QStringLiteral("/Tavolin/Zurevi.store"));
-        if (!opened) std::abort();
+        bench::require(opened, "the copy of the realistic store could not be opened");
         std::unique_ptr<StoreContext> context = std::move(*opened);
         MemoryDefaults defaults;
         auto view = std::make_unique<ForecastView>(*context, defaults);
@@ -138,14 +139,14 @@ void paymentRecordedWhileShown(benchmark::State& state)
         view->setHorizon(12);
         view->resize(1100, 900);
         view->show();
-        if (!bench::runUntil([&] { return view->settled(); }) || view->months().isEmpty())
-            state.SkipWithError("the months never came");
+        bench::require(bench::runUntil([&] { return view->settled(); }) && !view->months().isEmpty(),
+            "the months never came");
         const QList<CashForecast::Month> before = view->months();
         Document& invoice = bench::invoiceToPay(*context);
         state.ResumeTiming();
         const bench::FollowedChange followed = bench::recordPaymentWhileShown(
             *context, invoice, [&] { return view->settled() && view->months() != before; });
-        if (!followed.shown) state.SkipWithError("the payment never showed");
+        bench::require(followed.shown, "the payment never showed");
         worst.keepWorst(followed);
         state.PauseTiming();
         bench::closeScreen(view, context);
@@ -153,6 +154,6 @@ void paymentRecordedWhileShown(benchmark::State& state)
     }
     worst.report(state.counters);
 }
-BENCHMARK(paymentRecordedWhileShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(paymentRecordedWhileShown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Totals of a long document and the text forms of amounts.
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Money.h"
+#include "SetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ static void TotalsOfATwoHundredLineDocument(benchmark::State& state)
         benchmark::DoNotOptimize(totalInclVATCents(lines, true));
     }
 }
-BENCHMARK(TotalsOfATwoHundredLineDocument);
+TAVOLIN_BENCHMARK(TotalsOfATwoHundredLineDocument);
 
 static void ParseAndFormatAnAmount(benchmark::State& state)
 {
@@ -33,4 +34,4 @@ static void ParseAndFormatAnAmount(benchmark::State& state)
         benchmark::DoNotOptimize(plainAmountText(cents.value_or(0), french));
     }
 }
-BENCHMARK(ParseAndFormatAnAmount);
+TAVOLIN_BENCHMARK(ParseAndFormatAnAmount);

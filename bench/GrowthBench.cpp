@@ -25,6 +25,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 #include "ProgramProcess.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
@@ -47,7 +48,7 @@ constexpr QSize screenSize{980, 760};
 std::unique_ptr<StoreContext> openRealisticStore()
 {
     auto context = StoreContext::open(bench::realisticStorePath());
-    if (!context) std::abort();
+    bench::require(context, "the realistic store could not be opened");
     return std::move(*context);
 }
 
@@ -84,7 +85,7 @@ static void GrowthClientsScreenOpen(benchmark::State& state)
         view->resize(screenSize);
         view->show();
         // Until the list is in: the clients come from the file on a worker.
-        if (!bench::runUntil([&] { return !view->reading(); })) std::abort();
+        bench::require(bench::runUntil([&] { return !view->reading(); }), "the clients never came");
         bench::paintOnScreen(*view);
         const double ms = msSince(clock);
         if (first < 0)
@@ -98,7 +99,7 @@ static void GrowthClientsScreenOpen(benchmark::State& state)
     state.counters["warmMs"] = warmCount ? warm / warmCount : 0;
     scaleCounter(state);
 }
-BENCHMARK(GrowthClientsScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+TAVOLIN_BENCHMARK(GrowthClientsScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
 // One more letter typed in the clients' search field or one erased, its pause left out: the list
 // filtered and painted.
@@ -107,7 +108,7 @@ static void GrowthClientsSearchKeystroke(benchmark::State& state)
     bench::clientsSearchKeystrokes(state, screenSize);
     scaleCounter(state);
 }
-BENCHMARK(GrowthClientsSearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+TAVOLIN_BENCHMARK(GrowthClientsSearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The home screen's reading of the store file on its worker, alone: every piece its figures come
 // from, the store read from the disk's cache.
@@ -116,12 +117,12 @@ static void GrowthHomePiecesRead(benchmark::State& state)
     const QString path = bench::realisticStorePath();
     for (auto _ : state) {
         std::optional<StoredPieces> pieces = StoredPieces::read(path, Calendar::current(), false);
-        if (!pieces) state.SkipWithError("the store file could not be read");
+        bench::require(pieces, "the store file could not be read");
         benchmark::DoNotOptimize(pieces);
     }
     scaleCounter(state);
 }
-BENCHMARK(GrowthHomePiecesRead)->Unit(benchmark::kMillisecond)->Iterations(8);
+TAVOLIN_BENCHMARK(GrowthHomePiecesRead)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The window made over a copy of the store and shown on the home screen: painted (the time), then
 // settled (`settledMs`: every figure of the home screen in), with the window's longest freeze from its
@@ -147,11 +148,11 @@ static void GrowthWindowPaintedAndSettled(benchmark::State& state)
             auto* home = app->window()->findChild<DashboardView*>();
             return home && home->settled();
         });
-        if (!done) state.SkipWithError("the home screen never settled");
+        bench::require(done, "the home screen never settled");
         settled += msSince(clock);
         longest = std::max(longest, meter.longestMs());
-        if (!bench::runUntil([&] { return !app->upkeepRunning() && workersIdle(); }))
-            state.SkipWithError("the start-up work never ended");
+        bench::require(bench::runUntil([&] { return !app->upkeepRunning() && workersIdle(); }),
+            "the start-up work never ended");
         upkeepOver += msSince(clock);
         state.SetIterationTime(painted / 1e3);
         app.reset();
@@ -162,7 +163,10 @@ static void GrowthWindowPaintedAndSettled(benchmark::State& state)
     state.counters["longestFreezeMs"] = longest;
     scaleCounter(state);
 }
-BENCHMARK(GrowthWindowPaintedAndSettled)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+TAVOLIN_BENCHMARK(GrowthWindowPaintedAndSettled)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // The program started as a process until its window is painted: the day's first start (the time: the
 // day's copy is due, the last run having closed the store cleanly) and a later start of the same day
@@ -180,7 +184,7 @@ static void GrowthProgramStart(benchmark::State& state)
     state.counters["laterStartMs"] = benchmark::Counter(later, benchmark::Counter::kAvgIterations);
     scaleCounter(state);
 }
-BENCHMARK(GrowthProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+TAVOLIN_BENCHMARK(GrowthProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // A later start of the day while the desktop's settings portal is absent, answers after 2 s, answers
 // nonsense or never answers (`label`): the window paints without waiting for it.
@@ -189,7 +193,7 @@ static void GrowthProgramStartWithAPortal(benchmark::State& state)
     bench::measureFirstPaintsWithAPortal(state);
     scaleCounter(state);
 }
-BENCHMARK(GrowthProgramStartWithAPortal)
+TAVOLIN_BENCHMARK(GrowthProgramStartWithAPortal)
     ->DenseRange(int(bench::PortalAtStart::absent), int(bench::PortalAtStart::silent))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
@@ -210,8 +214,8 @@ void sectionFirstOpen(benchmark::State& state, AppSection section, const std::fu
         clock.start();
         bench::FreezeMeter meter;
         program->open(section);
-        if (!bench::runUntil([&] { return ready(program->screen()); }))
-            state.SkipWithError("the section never showed its content");
+        bench::require(bench::runUntil([&] { return ready(program->screen()); }),
+            "the section never showed its content");
         bench::paintOnScreen(*program->app->window());
         state.SetIterationTime(msSince(clock) / 1e3);
         longest = std::max(longest, meter.longestMs());
@@ -233,7 +237,7 @@ static void GrowthInvoicesFirstOpen(benchmark::State& state)
         return view && !view->loading() && workersIdle();
     });
 }
-BENCHMARK(GrowthInvoicesFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+TAVOLIN_BENCHMARK(GrowthInvoicesFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 static void GrowthDeclarationsFirstOpen(benchmark::State& state)
 {
@@ -242,7 +246,7 @@ static void GrowthDeclarationsFirstOpen(benchmark::State& state)
         return view && view->showsFigures();
     });
 }
-BENCHMARK(GrowthDeclarationsFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+TAVOLIN_BENCHMARK(GrowthDeclarationsFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 namespace {
 
@@ -269,7 +273,8 @@ QString writtenStatement(const QString& folder, int first, int count)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("releve-%1.csv").arg(first));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(statement(first, count)) < 0) std::abort();
+    bench::require(file.open(QIODevice::WriteOnly) && file.write(statement(first, count)) >= 0,
+        "the statement could not be written");
     return path;
 }
 
@@ -295,15 +300,16 @@ static void GrowthBankStatementImport(benchmark::State& state)
         auto program = std::make_unique<bench::RunningProgram>();
         program->open(AppSection::bank);
         auto* view = qobject_cast<BankView*>(program->screen());
-        if (!view || !importThroughScreen(*view, writtenStatement(program->folder.path(), 0, stored)))
-            std::abort();
+        bench::require(
+            view && importThroughScreen(*view, writtenStatement(program->folder.path(), 0, stored)),
+            "the first statement was not imported");
         const QString next = writtenStatement(program->folder.path(), stored - fresh / 2, fresh);
         bench::runEventsFor(200);
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
         bench::FreezeMeter meter;
-        if (!importThroughScreen(*view, next)) state.SkipWithError("the import never ended");
+        bench::require(importThroughScreen(*view, next), "the import never ended");
         bench::paintOnScreen(*program->app->window());
         state.SetIterationTime(msSince(clock) / 1e3);
         longest = std::max(longest, meter.longestMs());
@@ -314,7 +320,7 @@ static void GrowthBankStatementImport(benchmark::State& state)
     state.counters["longestFreezeMs"] = longest;
     scaleCounter(state);
 }
-BENCHMARK(GrowthBankStatementImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+TAVOLIN_BENCHMARK(GrowthBankStatementImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 // A backup of the whole store through its sheet, from the save button until the file is handed to the
 // export presenter.
@@ -333,7 +339,7 @@ static void GrowthBackup(benchmark::State& state)
         clock.start();
         bench::FreezeMeter meter;
         sheet->save();
-        if (!bench::runUntil([&] { return over; })) state.SkipWithError("the backup never ended");
+        bench::require(bench::runUntil([&] { return over; }), "the backup never ended");
         state.SetIterationTime(msSince(clock) / 1e3);
         longest = std::max(longest, meter.longestMs());
         ExportCenter::shared().setPending(std::nullopt);
@@ -343,4 +349,4 @@ static void GrowthBackup(benchmark::State& state)
     state.counters["longestFreezeMs"] = longest;
     scaleCounter(state);
 }
-BENCHMARK(GrowthBackup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+TAVOLIN_BENCHMARK(GrowthBackup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

@@ -16,6 +16,7 @@
 #include "Intro/IntroMusicPlaying.h"
 #include "Intro/views/IntroPainting.h"
 #include "Intro/views/IntroView.h"
+#include "SetUp.h"
 #include "UI/Fonts.h"
 
 #include <QDir>
@@ -168,8 +169,7 @@ void registerAll()
     const std::pair<QSize, const char*> sizes[]
         = {{QSize(1200, 800), "1200x800"}, {QSize(2560, 1600), "2560x1600"}};
     for (const auto& [size, sizeName] : sizes)
-        benchmark::RegisterBenchmark((std::string("IntroFirstRun/") + sizeName).c_str(),
-            [size = size](benchmark::State& state) { playIntro(state, size); })
+        bench::registerMeasure(std::string("IntroFirstRun/") + sizeName, playIntro, size)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
 }

@@ -3,17 +3,23 @@
 //   TAVOLIN_BENCH_SCALE=4 taskset -c 6,7 build-bench/bench/MemoryBench
 // Targets at 4 times (a store file of 366 MiB): the program started and settled peaks under half the
 // store file's size; a backup and a restore each add under 64 MiB to the resident memory the program
-// had before it. Figures in MiB: peaks are the kernel's high-water mark of the resident memory
-// (VmHWM), `anon` what is not a mapped file (the heap), `file` mapped files (libraries, store pages).
-// TAVOLIN_BENCH_PROGRAM runs another build of the program for the first measure, to compare.
+// had before it; a year's books and FEC add under half the store file's size, at 8 times too. Figures in MiB:
+// peaks are the kernel's high-water mark of the resident memory (VmHWM), `anon` what is not a mapped file
+// (the heap), `file` mapped files (libraries, store pages). TAVOLIN_BENCH_PROGRAM runs another build of the
+// program for the first measure, to compare.
+#include "Accounting/Export/ExportBooks.h"
+#include "Accounting/Export/views/AccountantExportCard.h"
 #include "App/TavolinApp.h"
 #include "BenchApplication.h"
 #include "Data/BackupService.h"
 #include "Data/views/BackupSheets.h"
 #include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "ProgramProcess.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Shell/ExportCenter.h"
 
 #include <QFile>
@@ -165,14 +171,15 @@ static void MemoryProgramOpenAndSettled(benchmark::State& state)
     state.counters["storeMiB"] = store;
     state.counters["scale"] = bench::realisticScale();
 }
-BENCHMARK(MemoryProgramOpenAndSettled)->Unit(benchmark::kMillisecond)->Iterations(1);
+TAVOLIN_BENCHMARK(MemoryProgramOpenAndSettled)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 namespace {
 
 // The program in this process on a private copy of the store, its start-up work over.
-std::unique_ptr<bench::RunningProgram> settledInProcess()
+std::unique_ptr<bench::RunningProgram> settledInProcess(
+    const std::function<void(const QString& storePath)>& prepareStore = {})
 {
-    auto program = std::make_unique<bench::RunningProgram>();
+    auto program = std::make_unique<bench::RunningProgram>(prepareStore);
     bench::runUntil([&] { return !program->app->upkeepRunning() && workerPool()->activeThreadCount() == 0; });
     bench::runEventsFor(500);
     return program;
@@ -205,17 +212,17 @@ static void MemoryBackupFromTheSheet(benchmark::State& state)
         resetPeak();
         const Resident before = Resident::ofSelf();
         sheet->save();
-        if (!bench::runUntil([&] { return over; })) state.SkipWithError("the backup never ended");
+        bench::require(bench::runUntil([&] { return over; }), "the backup never ended");
         // The backup is handed over as a file on disk, whole.
         const auto& pending = ExportCenter::shared().pending();
-        if (!pending || !pending->file.staged || QFileInfo(pending->file.staged->path()).size() == 0)
-            state.SkipWithError("the backup failed");
+        bench::require(pending && pending->file.staged && QFileInfo(pending->file.staged->path()).size() > 0,
+            "the backup failed");
         addedCounters(state, before, Resident::ofSelf());
         ExportCenter::shared().setPending(std::nullopt);
         sheet.reset();
     }
 }
-BENCHMARK(MemoryBackupFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(MemoryBackupFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 namespace {
 
@@ -228,7 +235,8 @@ QString backupFilePath()
             = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
         const QString file = folder.filePath(QStringLiteral("Tavolin.tavolinbackup"));
         QFile out(file);
-        if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size()) std::abort();
+        bench::require(bytes && out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size(),
+            "the backup file could not be written");
         return file;
     }();
     return path;
@@ -251,7 +259,7 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         const Resident before = Resident::ofSelf();
         // The file chosen in the chooser.
         auto* presenter = program->app->window()->findChild<BackupPresenter*>();
-        if (!presenter) std::abort();
+        bench::require(presenter, "the window has no backup presenter");
         presenter->choose(file);
         auto* sheet = program->app->window()->findChild<RestoreSheet*>();
         if (!sheet || !bench::runUntil([&] { return sheet->backup() || sheet->error(); })
@@ -265,7 +273,7 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         const bool done = bench::runUntil([&] { return over; }) && bench::runUntil([&] {
             return !program->app->upkeepRunning() && workerPool()->activeThreadCount() == 0;
         });
-        if (!done || !sheet->done()) state.SkipWithError("the restore failed");
+        bench::require(done && sheet->done(), "the restore failed");
         bench::runEventsFor(500);
         addedCounters(state, before, Resident::ofSelf());
         sheet->close();
@@ -273,4 +281,63 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         program->context().waitForFlushOffThread();
     }
 }
-BENCHMARK(MemoryRestoreFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
+TAVOLIN_BENCHMARK(MemoryRestoreFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The accountant's books and FEC of one year, as the user makes them from the accountant's card of the
+// declarations section: another year chosen (its books made from the store file by a worker), then
+// "save the FEC" (the file written and checked, handed to the export presenter). Target: under half the
+// store file's size added to what the program held before (`addedOfStore`), whatever the scale.
+static void MemoryBooksAndFECOfAYear(benchmark::State& state)
+{
+    const double store = storeMiB();
+    for (auto _ : state) {
+        // A company that keeps books, under a SIREN the FEC takes (the store's own is a
+        // micro-entrepreneur's).
+        auto program = settledInProcess([](const QString& path) {
+            auto opened = StoreContext::open(path);
+            bench::require(opened, "the copy of the store could not be opened");
+            Company& company
+                = bench::required((*opened)->fetch<Company>().value(0), "the store holds no company");
+            setLegalForm(company, LegalForm::sasu);
+            company.setSiren(QStringLiteral("812345676"));
+            bench::require((*opened)->save(), "the company could not be saved");
+        });
+        program->open(AppSection::declarations);
+        AccountantExportCard* shown = nullptr;
+        bench::runUntil([&] { return (shown = program->screen()->findChild<AccountantExportCard*>()); });
+        auto& card = bench::required(shown, "the declarations show no accountant card");
+        bench::require(
+            bench::runUntil([&] { return card.readiness() && workerPool()->activeThreadCount() == 0; }),
+            "the accountant card's readiness never came");
+        const QList<FiscalYear> years = card.years();
+        bench::require(years.size() > 2, "the card offers too few years");
+        const FiscalYear year = years.at(2); // the year before the last ended one
+        bench::runEventsFor(500);
+        resetPeak();
+        const Resident before = Resident::ofSelf();
+        bench::FreezeMeter meter;
+        card.selectYear(year.end);
+        bench::require(bench::runUntil([&] { return card.year() == year && card.readiness(); }),
+            "the year's readiness never came");
+        if (!card.readiness()->blocking.isEmpty())
+            bench::failSetUp(u"the year's FEC is refused: " + card.readiness()->blocking.join(u' '));
+        ExportCenter::shared().setPending(std::nullopt);
+        // The books' part of the peak (`booksMiB`), then the FEC's (`longestFreezeMs`: the window's).
+        state.counters["booksMiB"] = Resident::ofSelf().peak - before.now;
+        card.saveFEC();
+        bench::require(bench::runUntil([&] { return !card.isWorking(); }) && ExportCenter::shared().pending(),
+            "the FEC was not handed over");
+        const Resident during = Resident::ofSelf();
+        addedCounters(state, before, during);
+        state.counters["addedOfStore"] = (during.peak - before.now) / store;
+        state.counters["longestFreezeMs"] = meter.longestMs();
+        state.counters["fecMB"] = double(ExportCenter::shared().pending()->file.contents.size()) / 1e6;
+        const auto books
+            = ExportBooks::of(program->context())
+                  .books(*program->context().fetch<Company>().first(), year, Calendar::current());
+        if (books && *books) state.counters["entries"] = double((*books)->entries.size());
+        ExportCenter::shared().setPending(std::nullopt);
+    }
+    state.counters["storeMiB"] = store;
+}
+TAVOLIN_BENCHMARK(MemoryBooksAndFECOfAYear)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,5 +1,6 @@
 // Loading the postal-code directory and the town suggestions typed beside a code.
 #include "Parties/PostalCodeDirectory.h"
+#include "SetUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@ static void LoadTheShippedDirectory(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(PostalCodeDirectory::loadShared());
 }
-BENCHMARK(LoadTheShippedDirectory)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(LoadTheShippedDirectory)->Unit(benchmark::kMillisecond);
 
 static void SuggestTownsPerKeystroke(benchmark::State& state)
 {
@@ -22,4 +23,4 @@ static void SuggestTownsPerKeystroke(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(PostalCodeDirectory::suggestions(QStringLiteral("sai"), towns));
 }
-BENCHMARK(SuggestTownsPerKeystroke)->Unit(benchmark::kMicrosecond);
+TAVOLIN_BENCHMARK(SuggestTownsPerKeystroke)->Unit(benchmark::kMicrosecond);

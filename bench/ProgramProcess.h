@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../tests/UI/PrivateSessionBus.h"
+#include "Foundation/WorkerPool.h"
 #include "RealisticStore.h"
 
 #include <QByteArray>
@@ -29,12 +30,17 @@ struct ProgramHome {
         copyOfRealisticDataHome(folder.filePath(QStringLiteral("data")));
         QDir().mkpath(folder.filePath(QStringLiteral("config/Tavolin")));
         QFile settings(folder.filePath(QStringLiteral("config/Tavolin/Tavolin.ini")));
-        if (!settings.open(QIODevice::WriteOnly)) std::abort();
+        bench::require(settings.open(QIODevice::WriteOnly), "the program's settings could not be written");
         settings.write("[General]\nintroSeen=true\nonboardingDone=true\nappLanguage=fr\n");
         QDir().mkpath(folder.filePath(QStringLiteral("runtime")));
         QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // A program run in this process on the home is gone by now; the reads its screens left running end
+    // before the home and its store go.
+    ~ProgramHome() { (void)waitForWorkersToEnd(60000); }
+    ProgramHome(const ProgramHome&) = delete;
+    ProgramHome& operator=(const ProgramHome&) = delete;
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -76,10 +82,7 @@ inline const char* name(PortalAtStart portal)
 struct StartDesktop {
     explicit StartDesktop(PortalAtStart portal)
     {
-        if (!bus.isUp()) {
-            fprintf(stderr, "dbus-daemon did not start\n");
-            std::abort();
-        }
+        bench::require(bus.isUp(), "dbus-daemon did not start");
         if (portal == PortalAtStart::absent) return;
         settings = std::make_unique<testing::FakeSettingsPortal>(bus.connect(QStringLiteral("portal")));
         settings->setSchemeQuietly(1);
@@ -130,7 +133,7 @@ inline FirstPaint firstPaint(const ProgramHome& home, const StartDesktop* deskto
     clock.start();
     const QString chosen = qEnvironmentVariable("TAVOLIN_BENCH_PROGRAM");
     program.start(chosen.isEmpty() ? QStringLiteral(TAVOLIN_PROGRAM) : chosen, {});
-    if (!program.waitForStarted(5000)) std::abort();
+    bench::require(program.waitForStarted(5000), "the program did not start");
     QByteArray output;
     FirstPaint painted;
     while (painted.seconds < 0 && clock.elapsed() < 30000) {
@@ -149,7 +152,7 @@ inline FirstPaint firstPaint(const ProgramHome& home, const StartDesktop* deskto
     }
     if (painted.seconds < 0) {
         fprintf(stderr, "the program never painted its window:\n%s\n", output.right(4000).constData());
-        std::abort();
+        bench::failSetUp(QStringLiteral("the program never painted its window"));
     }
     return painted;
 }

@@ -13,6 +13,8 @@
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Model/Schema.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QApplication>
@@ -379,10 +381,8 @@ int realisticScale()
     static const int scale = [] {
         const QByteArray chosen = qgetenv("TAVOLIN_BENCH_SCALE");
         const int value = chosen.isEmpty() ? 1 : chosen.toInt();
-        if (value != 1 && value != 2 && value != 4 && value != 8) {
-            std::fprintf(stderr, "TAVOLIN_BENCH_SCALE must be 1, 2, 4 or 8\n");
-            std::abort();
-        }
+        if (value != 1 && value != 2 && value != 4 && value != 8)
+            failSetUp(QStringLiteral("TAVOLIN_BENCH_SCALE must be 1, 2, 4 or 8"));
         return value;
     }();
     return scale;
@@ -393,18 +393,23 @@ QString realisticDataHome()
     const QByteArray chosen = qgetenv("TAVOLIN_BENCH_DATA");
     QString folder = chosen.isEmpty() ? QStringLiteral("/tmp/tavolin-bench-store-v%1").arg(generatorVersion)
                                       : QString::fromLocal8Bit(chosen);
+    // A store written before the schema changed is one the program would first update: each schema
+    // has stores of its own.
+    folder += QStringLiteral("-schema%1").arg(Schema::currentVersion);
     if (realisticScale() > 1) folder += QStringLiteral("-x%1").arg(realisticScale());
     const QString path = QDir(folder).filePath(QStringLiteral("Tavolin/Zurevi.store"));
     if (!QFileInfo::exists(path)) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        // Written beside, then renamed: a run stopped halfway leaves no half store to measure later.
-        const QString partial = path + QStringLiteral(".partial");
+        // Written beside, then renamed: a run stopped halfway leaves no half store to measure later. The
+        // name is the run's own, so that two runs started together each write theirs and the first to
+        // finish puts it in place.
+        const QString partial = path + QStringLiteral(".partial-%1").arg(QCoreApplication::applicationPid());
         QFile::remove(partial);
         std::fprintf(stderr, "Writing the realistic store to %s...\n", qPrintable(path));
         writeRealisticStore(partial);
         if (!QFile::rename(partial, path)) {
-            std::fprintf(stderr, "The realistic store could not be put at %s\n", qPrintable(path));
-            std::abort();
+            QFile::remove(partial);
+            require(QFileInfo::exists(path), "the realistic store could not be put in its folder");
         }
     }
     return folder;
@@ -418,7 +423,7 @@ QString realisticStorePath()
 void writeRealisticStore(const QString& path)
 {
     auto opened = StoreContext::open(path);
-    if (!opened) std::abort();
+    bench::require(opened, "the realistic store could not be made");
     StoreContext& context = **opened;
     Random random(0x7A5E11C0FFEEULL);
     auto* company = context.create<Company>();
@@ -427,10 +432,7 @@ void writeRealisticStore(const QString& path)
     const QList<Document*> documents = makeDocuments(random, clients, *company, context);
     makePayments(random, documents, context);
     makeExpenses(random, context);
-    if (!context.save()) {
-        std::fprintf(stderr, "The realistic store could not be saved\n");
-        std::abort();
-    }
+    require(context.save(), "the realistic store could not be saved");
     // One file, without companions: the copy below and the program find it whole.
     opened->reset();
 }
@@ -473,7 +475,7 @@ QString copyOfRealisticDataHome(const QString& intoFolder)
     const QString target = QDir(intoFolder).filePath(QStringLiteral("Tavolin/Zurevi.store"));
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
-    if (!QFile::copy(source, target)) std::abort();
+    bench::require(QFile::copy(source, target), "the realistic store could not be copied");
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return intoFolder;
 }
@@ -494,7 +496,7 @@ QString busyYearStorePath()
             = {"software", "hosting", "telecom", "travel", "meals", "office", "fees", "rent"};
         const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
         auto opened = StoreContext::open(file);
-        if (!opened) std::abort();
+        bench::require(opened, "the busy year's store could not be made");
         StoreContext& context = **opened;
         context.create<Company>()->setName(QStringLiteral("Atelier Durand"));
         for (int i = 0; i < BusyYear::payments; ++i) {
@@ -532,7 +534,7 @@ QString busyYearStorePath()
                 expense->setDueDate(busyYearDay(i * 11 + 30));
             }
         }
-        if (!context.save()) std::abort();
+        bench::require(context.save(), "the busy year's store could not be filled");
         return file;
     }();
     return path;
@@ -552,7 +554,7 @@ Document& invoiceToPay(StoreContext& context)
         invoice->payments();
         return *invoice;
     }
-    std::abort();
+    failSetUp(QStringLiteral("the store has no issued invoice waiting for part of its amount"));
 }
 
 FollowedChange recordPaymentWhileShown(
@@ -561,9 +563,9 @@ FollowedChange recordPaymentWhileShown(
     FollowedChange followed;
     QElapsedTimer clock;
     clock.start();
-    if (!DocumentWorkflow::recordPayment(invoice, 1, Instant::now(), PaymentMethod::transfer,
-            QStringLiteral("BENCH"), std::nullopt, context))
-        std::abort();
+    require(DocumentWorkflow::recordPayment(invoice, 1, Instant::now(), PaymentMethod::transfer,
+                QStringLiteral("BENCH"), std::nullopt, context),
+        "the payment could not be recorded");
     followed.recordMs = double(clock.nsecsElapsed()) / 1e6;
     clock.restart();
     FreezeMeter meter;

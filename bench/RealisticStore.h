@@ -35,8 +35,8 @@ struct RealisticSize {
 
 // The folder standing for the user's data area (XDG_DATA_HOME): it holds "Tavolin/Zurevi.store",
 // made on first use and kept between runs ($TAVOLIN_BENCH_DATA, else a folder under /tmp named after
-// the generator's version; "-x<scale>" added beyond the first scale). A copy is made for a run that
-// writes to the store.
+// the generator's version; then "-schema<version>", and "-x<scale>" beyond the first scale). A copy is
+// made for a run that writes to the store.
 QString realisticDataHome();
 // "<data home>/Tavolin/Zurevi.store".
 QString realisticStorePath();

@@ -12,6 +12,7 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QBuffer>
@@ -34,7 +35,7 @@ QString storePath()
 std::unique_ptr<StoreContext> openStore()
 {
     auto opened = StoreContext::open(storePath());
-    if (!opened) std::abort();
+    bench::require(opened, "the busy year's store could not be opened");
     return std::move(*opened);
 }
 
@@ -80,13 +81,13 @@ void BM_YearRowsTotalsAndCSV(benchmark::State& state)
 {
     yearRowsTotalsAndCSV(state, false);
 }
-BENCHMARK(BM_YearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(10);
+TAVOLIN_BENCHMARK(BM_YearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_OpenStoreThenYearRowsTotalsAndCSV(benchmark::State& state)
 {
     yearRowsTotalsAndCSV(state, true);
 }
-BENCHMARK(BM_OpenStoreThenYearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(BM_OpenStoreThenYearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One receipt edited, then the receipts book drawn again: rows, chart, header and the visible cards.
 void BM_ReceiptsRedrawAfterOneEdit(benchmark::State& state)
@@ -103,9 +104,9 @@ void BM_ReceiptsRedrawAfterOneEdit(benchmark::State& state)
         view.reload();
         view.repaint();
     }
-    if (view.rows().size() != 12000) state.SkipWithError("the year's receipts are missing");
+    bench::require(view.rows().size() == 12000, "the year's receipts are missing");
 }
-BENCHMARK(BM_ReceiptsRedrawAfterOneEdit)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BM_ReceiptsRedrawAfterOneEdit)->Unit(benchmark::kMillisecond);
 
 void BM_ExpensesRedrawAfterOneEdit(benchmark::State& state)
 {
@@ -121,9 +122,9 @@ void BM_ExpensesRedrawAfterOneEdit(benchmark::State& state)
         view.reload();
         view.repaint();
     }
-    if (view.displayed().size() != 8000) state.SkipWithError("the year's expenses are missing");
+    bench::require(view.displayed().size() == 8000, "the year's expenses are missing");
 }
-BENCHMARK(BM_ExpensesRedrawAfterOneEdit)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BM_ExpensesRedrawAfterOneEdit)->Unit(benchmark::kMillisecond);
 
 // A one-page receipt with a text layer, read as the purchases register reads a dropped file.
 void BM_ReadPDFReceipt(benchmark::State& state)
@@ -146,11 +147,10 @@ void BM_ReadPDFReceipt(benchmark::State& state)
     const Instant now = paris.startOfDay(QDate(2025, 6, 1));
     for (auto _ : state) {
         const auto reading = ReceiptReader::read(bytes, now, paris);
-        if (!reading || !*reading || (*reading)->totalCents != 2090)
-            state.SkipWithError("the receipt was not read");
+        bench::require(reading && *reading && (*reading)->totalCents == 2090, "the receipt was not read");
         benchmark::DoNotOptimize(reading);
     }
 }
-BENCHMARK(BM_ReadPDFReceipt)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(BM_ReadPDFReceipt)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The password container on a backup-sized payload, and lock questions over a year of pieces.
 #include "Foundation/ClosureLedger.h"
 #include "Foundation/EncryptedArchive.h"
+#include "SetUp.h"
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
@@ -29,7 +30,7 @@ static void SealTenMegabytesWith600000Rounds(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(EncryptedArchive::seal(plaintext, password, backupRounds));
 }
-BENCHMARK(SealTenMegabytesWith600000Rounds)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(SealTenMegabytesWith600000Rounds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Target: under 1.5 s on one core.
 static void OpenTenMegabytesWith600000Rounds(benchmark::State& state)
@@ -38,7 +39,7 @@ static void OpenTenMegabytesWith600000Rounds(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(EncryptedArchive::open(container, password));
 }
-BENCHMARK(OpenTenMegabytesWith600000Rounds)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(OpenTenMegabytesWith600000Rounds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Target: under 50 ms for 50,000 pieces.
 static void IsLockedForFiftyThousandPieces(benchmark::State& state)
@@ -69,4 +70,4 @@ static void IsLockedForFiftyThousandPieces(benchmark::State& state)
         benchmark::DoNotOptimize(locked);
     }
 }
-BENCHMARK(IsLockedForFiftyThousandPieces)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(IsLockedForFiftyThousandPieces)->Unit(benchmark::kMillisecond);

@@ -73,14 +73,14 @@ void runSheetsWith(std::function<void(QDialog&)>& runSheet, const WhileOpen& whi
 {
     runSheet = [whileOpen](QDialog& sheet) {
         sheet.show();
-        whileOpen(sheet);
+        holdingFailure([&] { whileOpen(sheet); });
         if (sheet.isVisible()) sheet.reject();
     };
 }
 
 void whileShown(QWidget* sheet, const WhileOpen& whileOpen)
 {
-    if (!sheet) std::abort();
+    require(sheet, "the sheet never opened");
     QPointer<QWidget> kept(sheet);
     whileOpen(*sheet);
     if (auto* dialog = qobject_cast<QDialog*>(kept.data()); dialog && dialog->isVisible()) dialog->reject();
@@ -93,7 +93,7 @@ namespace {
 // typed taken away again on even ones.
 void typeOrErase(QLineEdit* field, int turn, bool atStart, Qt::Key key)
 {
-    if (!field) std::abort();
+    require(field, "the sheet has no such field");
     field->setFocus();
     if (atStart)
         field->home(false);
@@ -119,17 +119,16 @@ void typeDigitInto(QLineEdit* field, int turn)
 
 void typeDate(QDateTimeEdit* field, const QDate& day)
 {
-    auto* line = field ? field->findChild<QLineEdit*>() : nullptr;
-    if (!line) std::abort();
-    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(6, line->height() / 2));
+    auto& line = required(field ? field->findChild<QLineEdit*>() : nullptr, "the sheet has no date field");
+    QTest::mouseClick(&line, Qt::LeftButton, {}, QPoint(6, line.height() / 2));
     QTest::keyClicks(QApplication::focusWidget(), day.toString(QStringLiteral("dd/MM/yyyy")));
-    if (field->date() != day) std::abort();
+    require(field->date() == day, "the day typed did not take");
 }
 
 namespace {
 
 // Hands the sheet of type `Sheet` that `click` opens under `parent` (with `open()`, which returns at
-// once, or later) to the bench; aborts when it never opens.
+// once, or later) to the bench; the set-up fails when it never opens.
 template <typename Sheet>
 void whenOpened(QWidget& parent, const std::function<void()>& click, const WhileOpen& whileOpen)
 {
@@ -151,9 +150,9 @@ void officeSave(QWidget& sheet)
     sheetAs<OfficeEditor>(sheet).toolbar()->saveButton()->click();
 }
 
-template <typename T> std::function<void(StoreContext&)> recordMade(std::function<void(T&)> fill = {})
+template <typename T> std::function<void(RunningProgram&)> recordMade(std::function<void(T&)> fill = {})
 {
-    return [fill](StoreContext& context) { firstOrMade<T>(context, fill); };
+    return [fill](RunningProgram& program) { firstOrMade<T>(program.context(), fill); };
 }
 
 // The sheet of a section whose screen runs it through `runSheet`, opened by `edit` on the first record
@@ -162,7 +161,8 @@ template <typename View, typename Record, typename Editor, typename Field>
 SheetDriver modalSheet(
     void (*edit)(View&, Record*), void (*fill)(Record&), Field field, void (*save)(QWidget&))
 {
-    return SheetDriver{.prepare = [fill](StoreContext& context) { firstOrMade<Record>(context, fill); },
+    return SheetDriver{
+        .prepare = [fill](RunningProgram& program) { firstOrMade<Record>(program.context(), fill); },
         .open =
             [edit](RunningProgram& program, const WhileOpen& whileOpen) {
                 auto& view = screenOf<View>(program);
@@ -199,9 +199,7 @@ const QString iban[]
 // The company form of the settings section.
 CompanyForm& companyForm(RunningProgram& program)
 {
-    CompanyForm* form = screenOf<CompanySettingsView>(program).form();
-    if (!form) std::abort();
-    return *form;
+    return required(screenOf<CompanySettingsView>(program).form(), "the settings show no company form");
 }
 
 // The chart of accounts opened from the accounting card of the company form, by its button when the
@@ -219,7 +217,7 @@ void openAccountPlan(RunningProgram& program, const WhileOpen& whileOpen)
                     return;
                 }
             }
-            if (!form.showAccountPlan) std::abort();
+            require(bool(form.showAccountPlan), "the company form offers no chart of accounts");
             form.showAccountPlan(&form);
         },
         whileOpen);
@@ -232,7 +230,7 @@ QString statementNeedingColumns(RunningProgram& program)
     static int written = 0;
     const QString path = program.folder.filePath(QStringLiteral("releve-%1.csv").arg(++written));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) std::abort();
+    require(file.open(QIODevice::WriteOnly), "the statement could not be written");
     file.write(QStringLiteral(
         "Compte courant n° 0001234567\nQuand;Quoi;Combien\n15/03/2026;CB BOULANGERIE %1;-12,50\n"
         "16/03/2026;VIR CLIENT %1;480,00\n")
@@ -245,12 +243,11 @@ QString statementNeedingColumns(RunningProgram& program)
 // secrets that the benchmark program installs: the desktop's secret service is not reached).
 ShopConnectionsSection& shopsOf(RunningProgram& program)
 {
-    auto* shops = program.screen()->findChild<ShopConnectionsSection*>();
-    if (!shops) std::abort();
-    return *shops;
+    return required(program.screen()->findChild<ShopConnectionsSection*>(), "the section shows no shops");
 }
 
-void connectShop()
+// The shop is kept in the settings the program reads, its own.
+void connectShop(RunningProgram& program)
 {
     // No request leaves the machine: every one fails at once as a network failure would.
     struct NoNetwork final : ShopTransport {
@@ -265,12 +262,12 @@ void connectShop()
     ShopConnection shop = ShopConnection::makeNew();
     shop.name = QStringLiteral("Boutique Lumière");
     shop.address = QStringLiteral("https://boutique.atelier-lumiere.fr");
-    ShopConnection::saveAll({shop}, UserDefaults::standard());
+    ShopConnection::saveAll({shop}, program.defaults);
     bool kept = false;
     QObject owner;
     ShopKeychain::save(ShopCredentials{QStringLiteral("ck_bench"), QStringLiteral("cs_bench")}, shop.id,
         &owner, [&kept](std::expected<void, KeychainError> written) { kept = written.has_value(); });
-    if (!runUntil([&kept] { return kept; })) std::abort();
+    require(runUntil([&kept] { return kept; }), "the shop's key could not be kept");
 }
 
 QString shopName(int turn)
@@ -323,7 +320,7 @@ QList<NamedSheet> sectionSheets()
                             return;
                         }
                     }
-                    std::abort();
+                    failSetUp(QStringLiteral("the contact shows no \"Modifier\""));
                 },
             .type
             = [](QWidget& sheet,
@@ -363,7 +360,8 @@ QList<NamedSheet> sectionSheets()
     {
         auto items = std::make_shared<qsizetype>(0);
         sheets << NamedSheet{QStringLiteral("catalog-examples"), AppSection::catalog,
-            SheetDriver{.prepare = [items](StoreContext& context) { *items = context.count<CatalogItem>(); },
+            SheetDriver{.prepare
+                = [items](RunningProgram& program) { *items = program.context().count<CatalogItem>(); },
                 .open =
                     [](RunningProgram& program, const WhileOpen& whileOpen) {
                         auto& view = screenOf<CatalogView>(program);
@@ -379,7 +377,7 @@ QList<NamedSheet> sectionSheets()
                                 return;
                             }
                         }
-                        std::abort();
+                        failSetUp(QStringLiteral("the examples offer no \"Ajouter\""));
                     },
                 .landed = [items](RunningProgram& program,
                               int turn) { return program.context().count<CatalogItem>() == *items + turn; }}};
@@ -387,10 +385,11 @@ QList<NamedSheet> sectionSheets()
     // A saved subject renamed in the sheet, which saves the list as it closes.
     sheets << NamedSheet{QStringLiteral("catalog-subjects"), AppSection::catalog,
         SheetDriver{.prepare =
-                        [](StoreContext& context) {
+                        [](RunningProgram& program) {
+                            StoreContext& context = program.context();
                             if (!SavedSubjects::subjects(context).isEmpty()) return;
                             SavedSubjects::add(context, QStringLiteral("Maintenance mensuelle"));
-                            if (!context.save()) std::abort();
+                            require(bool(context.save()), "the subject could not be saved");
                         },
             .open =
                 [](RunningProgram& program, const WhileOpen& whileOpen) {
@@ -401,7 +400,7 @@ QList<NamedSheet> sectionSheets()
             .type =
                 [](QWidget& sheet, int turn) {
                     const QList<QLineEdit*> rows = sheetAs<DocumentSubjectsSheet>(sheet).rowFields();
-                    if (rows.isEmpty()) std::abort();
+                    require(!rows.isEmpty(), "the sheet lists no subject");
                     typeInto(rows.first(), turn);
                 },
             .save = [](QWidget& sheet) { sheetAs<DocumentSubjectsSheet>(sheet).closeSheet(); },
@@ -424,7 +423,7 @@ QList<NamedSheet> sectionSheets()
             .type =
                 [](QWidget& sheet, int turn) {
                     auto& editor = sheetAs<ExpenseEditor>(sheet);
-                    if (editor.isLocked()) std::abort();
+                    require(!editor.isLocked(), "the first expense is locked by a closure");
                     expenseInSeries = editor.expense().id().toString();
                     editor.setFrequency(turn % 2 ? PaymentFrequency::monthly : PaymentFrequency::once);
                 },
@@ -481,21 +480,22 @@ QList<NamedSheet> sectionSheets()
                                 whileOpen(sheet);
                             });
                             view.importStatement(statementNeedingColumns(program));
-                            if (!runUntil([&asked] { return asked; })) std::abort();
+                            require(runUntil([&asked] { return asked; }), "the columns were never asked for");
                         },
             .type =
                 [](QWidget& sheet, int) {
                     // The titles stand on the second row, under the bank's own line: typed into the
                     // stepper's line, taken with Return.
                     auto* stepper = sheet.findChild<QSpinBox*>(QStringLiteral("headerRowStepper"));
-                    auto* line = stepper ? stepper->findChild<QLineEdit*>() : nullptr;
-                    if (!line) std::abort();
-                    line->setFocus();
-                    line->selectAll();
-                    QTest::keyClicks(line, QStringLiteral("2"));
-                    QTest::keyClick(line, Qt::Key_Return);
+                    auto& line = required(stepper ? stepper->findChild<QLineEdit*>() : nullptr,
+                        "the sheet has no title row's stepper");
+                    line.setFocus();
+                    line.selectAll();
+                    QTest::keyClicks(&line, QStringLiteral("2"));
+                    QTest::keyClick(&line, Qt::Key_Return);
                     runEventsFor(20);
-                    if (sheetAs<ColumnMappingSheet>(sheet).headerRow() != 1) std::abort();
+                    require(sheetAs<ColumnMappingSheet>(sheet).headerRow() == 1,
+                        "the title row typed did not take");
                 },
             .save
             = [](QWidget& sheet) { sheetAs<ColumnMappingSheet>(sheet).toolbar()->saveButton()->click(); },
@@ -507,18 +507,17 @@ QList<NamedSheet> sectionSheets()
                 }}};
     // An online shop's name changed in its sheet, opened by the card's pencil.
     sheets << NamedSheet{QStringLiteral("sales-shop"), AppSection::sales,
-        SheetDriver{.prepare = [](StoreContext&) { connectShop(); },
+        SheetDriver{.prepare = connectShop,
             .open =
                 [](RunningProgram& program, const WhileOpen& whileOpen) {
                     ShopConnectionsSection& shops = shopsOf(program);
-                    if (shops.cards().isEmpty()) std::abort();
+                    require(!shops.cards().isEmpty(), "no shop card shows");
                     whenOpened<ShopConnectionSheet>(
                         shops,
                         [&shops] {
                             auto* pencil
                                 = shops.cards().first()->findChild<CircleIconButton*>(QStringLiteral("edit"));
-                            if (!pencil) std::abort();
-                            pencil->click();
+                            required(pencil, "the shop's card has no pencil").click();
                         },
                         whileOpen);
                 },
@@ -526,13 +525,14 @@ QList<NamedSheet> sectionSheets()
                 [](QWidget& sheet, int turn) {
                     auto& shop = sheetAs<ShopConnectionSheet>(sheet);
                     // The kept key is read from the secrets first; the save waits for it.
-                    if (!runUntil([&shop] { return shop.form().canSave(); })) std::abort();
+                    require(runUntil([&shop] { return shop.form().canSave(); }),
+                        "the shop's sheet never could save");
                     typeInto(shop.nameField(), turn);
                 },
             .save = [](QWidget& sheet) { sheetAs<ShopConnectionSheet>(sheet).saveButton()->click(); },
             .landed =
-                [](RunningProgram&, int turn) {
-                    const QList<ShopConnection> shops = ShopConnection::loadAll(UserDefaults::standard());
+                [](RunningProgram& program, int turn) {
+                    const QList<ShopConnection> shops = ShopConnection::loadAll(program.defaults);
                     return !shops.isEmpty() && shops.first().name == shopName(turn);
                 }}};
     sheets << NamedSheet{QStringLiteral("settings"), AppSection::settings,
@@ -540,9 +540,9 @@ QList<NamedSheet> sectionSheets()
             .prepare = recordMade<Brand>([](Brand& brand) { brand.setName(QStringLiteral("Norvane")); }),
             .open =
                 [](RunningProgram& program, const WhileOpen& whileOpen) {
-                    auto* card = program.screen()->findChild<BrandsCard*>();
-                    if (!card) std::abort();
-                    whileShown(card->edit(*program.context().fetch<Brand>().first()), whileOpen);
+                    auto& card
+                        = required(program.screen()->findChild<BrandsCard*>(), "the settings show no brands");
+                    whileShown(card.edit(*program.context().fetch<Brand>().first()), whileOpen);
                 },
             .type =
                 [](QWidget& sheet, int turn) {
@@ -575,7 +575,7 @@ QList<NamedSheet> sectionSheets()
             .type =
                 [](QWidget& sheet, int turn) {
                     const QList<AccountRow*> rows = sheetAs<AccountPlanView>(sheet).rows();
-                    if (rows.isEmpty()) std::abort();
+                    require(!rows.isEmpty(), "the chart of accounts shows no row");
                     QLineEdit* field = rows.first()->field();
                     field->setFocus();
                     field->selectAll();
@@ -614,9 +614,8 @@ QList<NamedSheet> sectionSheets()
 QList<SearchDriver> sectionSearches()
 {
     const auto windowSearch = [](RunningProgram& program, const std::function<void(QLineEdit&)>& typing) {
-        auto* search = program.screen()->findChild<WindowSearchField*>();
-        if (!search) std::abort();
-        typing(*search->lineEdit());
+        typing(*required(program.screen()->findChild<WindowSearchField*>(), "the screen has no search field")
+                    .lineEdit());
     };
     const auto documentsSearch = [](RunningProgram& program, const std::function<void(QLineEdit&)>& typing) {
         typing(*screenOf<DocumentsView>(program).searchField());
@@ -635,7 +634,7 @@ QList<SearchDriver> sectionSearches()
                 runSheetsWith(view.runSheet, [typing](QWidget& sheet) {
                     sheetAs<BankAccountSheet>(sheet).siteIconsPermitted = [] { return false; };
                     auto* search = sheet.findChild<QLineEdit*>(QStringLiteral("bankSearch"));
-                    if (!search || !search->isVisible()) std::abort();
+                    require(search && search->isVisible(), "the account's sheet shows no bank search");
                     typing(*search);
                 });
                 view.editProfile(QStringLiteral("Compte de recherche"));

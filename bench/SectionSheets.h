@@ -26,13 +26,14 @@ using WhileOpen = std::function<void(QWidget& sheet)>;
 // A sheet as the user meets it: opened from the section as a click opens it, a change typed into one
 // of its fields, and its save button.
 struct SheetDriver {
-    // Makes what the sheet needs in the store (a record of its kind), before the section opens.
-    std::function<void(StoreContext&)> prepare;
+    // Makes what the sheet needs in the store (a record of its kind) or in the program's settings,
+    // before the section opens.
+    std::function<void(RunningProgram&)> prepare;
     // Brings the section's screen to where the user opens the sheet from (a document selected), for
     // the turn; not measured.
     std::function<void(RunningProgram&, int turn)> arrive;
     // Opens the sheet over the section's screen and runs `whileOpen` while it is open; the sheet is
-    // closed afterwards if the bench left it open. Aborts when the sheet does not open.
+    // closed afterwards if the bench left it open. The set-up fails when the sheet does not open.
     std::function<void(RunningProgram&, const WhileOpen&)> open;
     // Types a change into the sheet: on odd turns a change, on even ones its reverse.
     std::function<void(QWidget&, int turn)> type;
@@ -73,23 +74,20 @@ template <typename T> T* firstOrMade(StoreContext& context, const std::function<
     if (!all.isEmpty()) return all.first();
     T* made = context.create<T>();
     if (fill) fill(*made);
-    if (!context.save()) std::abort();
+    require(bool(context.save()), "the record the sheet opens could not be saved");
     return made;
 }
 template <typename View> View& screenOf(RunningProgram& program)
 {
-    auto* view = qobject_cast<View*>(program.screen());
-    if (!view) std::abort();
-    return *view;
+    return required(qobject_cast<View*>(program.screen()), "the section shows another screen");
 }
 template <typename Sheet> Sheet& sheetAs(QWidget& widget)
 {
-    auto* sheet = qobject_cast<Sheet*>(&widget);
-    if (!sheet) std::abort();
-    return *sheet;
+    return required(qobject_cast<Sheet*>(&widget), "another sheet opened");
 }
 // A sheet that the screen runs modally through `runSheet`: shown, handed to the bench, then closed as
-// Escape closes it if still open.
+// Escape closes it if still open. The program may run it from its event loop: a failed set-up is held
+// for the bench's wait.
 void runSheetsWith(std::function<void(QDialog&)>& runSheet, const WhileOpen& whileOpen);
 // A sheet that the screen opens and leaves open: handed to the bench, then closed if still open.
 void whileShown(QWidget* sheet, const WhileOpen& whileOpen);

@@ -25,6 +25,7 @@
 #include "Model/TimeEntry.h"
 #include "RealisticStore.h"
 #include "SectionSheets.h"
+#include "SetUp.h"
 #include "Shell/AppNavigation.h"
 #include "UI/AutoSave.h"
 
@@ -37,6 +38,7 @@ using namespace tavolin;
 
 using bench::firstOrMade;
 using bench::NamedSheet;
+using bench::require;
 using bench::runEventsFor;
 using bench::RunningProgram;
 using bench::SearchDriver;
@@ -148,7 +150,9 @@ void laterSwitch(benchmark::State& state, AppSection section)
 {
     RunningProgram program;
     program.open(section);
-    runEventsFor(settleMs);
+    // Its first read in (a worker may take longer than the pause on a busy machine): only what the
+    // measure does is measured.
+    settle(program.context());
     Worst worst;
     for (auto _ : state) {
         state.PauseTiming();
@@ -167,7 +171,9 @@ void keystroke(benchmark::State& state, const SearchDriver& search)
 {
     RunningProgram program;
     program.open(search.section);
-    runEventsFor(settleMs);
+    // Its first read in (a worker may take longer than the pause on a busy machine): only what the
+    // measure does is measured.
+    settle(program.context());
     bool typed = false;
     search.open(program, [&](QLineEdit& field) {
         typed = true;
@@ -188,14 +194,14 @@ void keystroke(benchmark::State& state, const SearchDriver& search)
         }
         worst.report(state);
     });
-    if (!typed) state.SkipWithError("the search field never showed");
+    require(typed, "the search field never showed");
 }
 
 // The program on the section, with what its sheet needs made first.
 std::unique_ptr<RunningProgram> programFor(AppSection section, const SheetDriver& sheet)
 {
     auto program = std::make_unique<RunningProgram>();
-    if (sheet.prepare) sheet.prepare(program->context());
+    if (sheet.prepare) sheet.prepare(*program);
     program->open(section);
     settle(program->context());
     return program;
@@ -223,7 +229,7 @@ void recordSheet(benchmark::State& state, const NamedSheet& named)
             shown = true;
             state.PauseTiming();
         });
-        if (!shown) std::abort();
+        require(shown, "the sheet never showed");
         runEventsFor(50);
         state.ResumeTiming();
     }
@@ -251,18 +257,13 @@ void sheetSave(benchmark::State& state, const NamedSheet& named)
             meter.emplace();
             sheet.save(shown);
         });
-        if (!meter) std::abort();
+        require(meter.has_value(), "the sheet never showed");
         bench::paintOnScreen(*program->app->window());
         settle(program->context());
         worst.keep(*meter);
-        if (program->context().hasChanges()) {
-            state.SkipWithError("the sheet left its change unsaved");
-            return;
-        }
-        if (sheet.landed && !sheet.landed(*program, turn)) {
-            state.SkipWithError("the sheet's save did not write what it was to");
-            return;
-        }
+        require(!program->context().hasChanges(), "the sheet left its change unsaved");
+        require(
+            !sheet.landed || sheet.landed(*program, turn), "the sheet's save did not write what it was to");
     }
     worst.report(state);
 }
@@ -273,13 +274,15 @@ void save(benchmark::State& state, AppSection section)
     RunningProgram program;
     const std::function<void(int)> edit = recordEdit(section, program.context());
     program.open(section);
-    runEventsFor(settleMs);
+    // Its first read in (a worker may take longer than the pause on a busy machine): only what the
+    // measure does is measured.
+    settle(program.context());
     int turn = 0;
     Worst worst;
     for (auto _ : state) {
         bench::FreezeMeter meter;
         edit(++turn);
-        if (!program.context().save()) std::abort();
+        require(bool(program.context().save()), "the change could not be saved");
         bench::paintOnScreen(*program.app->window());
         settle(program.context());
         worst.keep(meter);
@@ -307,38 +310,30 @@ void afterStart(benchmark::State& state)
     }
     worst.report(state);
 }
-BENCHMARK(afterStart)->Name("AfterStart")->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(afterStart)->Name("AfterStart")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const bool registered = [] {
     const auto section = [](const char* measure, void (*run)(benchmark::State&, AppSection), int iterations) {
         for (AppSection section : allCases<AppSection>()) {
             const std::string name = std::string(measure) + "/" + rawValue(section).toStdString();
-            benchmark::RegisterBenchmark(name.c_str(), run, section)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(iterations);
+            bench::registerMeasure(name, run, section)->Unit(benchmark::kMillisecond)->Iterations(iterations);
         }
     };
     section("FirstOpen", firstOpen, 3);
     section("Switch", laterSwitch, 5);
     for (const SearchDriver& search : bench::sectionSearches()) {
         const std::string name = "Keystroke/" + search.name.toStdString();
-        benchmark::RegisterBenchmark(name.c_str(), keystroke, search)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(8);
+        bench::registerMeasure(name, keystroke, search)->Unit(benchmark::kMillisecond)->Iterations(8);
     }
     const QList<NamedSheet> sheets = bench::sectionSheets();
     for (const NamedSheet& sheet : sheets) {
         if (!sheet.opens) continue;
         const std::string name = "RecordSheet/" + sheet.name.toStdString();
-        benchmark::RegisterBenchmark(name.c_str(), recordSheet, sheet)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
+        bench::registerMeasure(name, recordSheet, sheet)->Unit(benchmark::kMillisecond)->Iterations(5);
     }
     for (const NamedSheet& sheet : sheets) {
         const std::string name = "SheetSave/" + sheet.name.toStdString();
-        benchmark::RegisterBenchmark(name.c_str(), sheetSave, sheet)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(6);
+        bench::registerMeasure(name, sheetSave, sheet)->Unit(benchmark::kMillisecond)->Iterations(6);
     }
     section("Save", save, 5);
     return true;

@@ -15,6 +15,7 @@
 #include "Model/RecurringExpense.h"
 #include "ProgramProcess.h"
 #include "RealisticStore.h"
+#include "SetUp.h"
 #include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
 #include "Store/RestoredRows.h"
@@ -58,7 +59,7 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
     defaults.setValue(QStringLiteral("onboardingDone"), true);
     TavolinApp::Services services;
     auto context = StoreContext::open(storePath);
-    if (!context) std::abort();
+    bench::require(context, "the store could not be opened");
     services.store = std::make_unique<StoreShellStore>(std::move(*context));
     if (planReminders) {
         services.tasks = std::make_unique<StartupTasks>(StartupTasks::standard(*services.store, defaults));
@@ -103,7 +104,7 @@ static void ProgramFirstPaint(benchmark::State& state)
     for (auto _ : state)
         state.SetIterationTime(firstPaintSeconds(home));
 }
-BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+TAVOLIN_BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The same on a session bus where the desktop's settings portal is absent, answers after 2 s, answers
 // nonsense or never answers: the first paint waits for none of them (target: 300 ms from the start).
@@ -111,7 +112,7 @@ static void ProgramFirstPaintWithAPortal(benchmark::State& state)
 {
     bench::measureFirstPaintsWithAPortal(state);
 }
-BENCHMARK(ProgramFirstPaintWithAPortal)
+TAVOLIN_BENCHMARK(ProgramFirstPaintWithAPortal)
     ->DenseRange(int(bench::PortalAtStart::absent), int(bench::PortalAtStart::silent))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
@@ -126,13 +127,14 @@ static void startupUpkeep(benchmark::State& state, AppSection section, bool afte
     // A restore lists every record it inserted, kept for the twins another device may bring.
     if (afterRestore) {
         auto context = StoreContext::open(store);
-        if (!context) std::abort();
+        bench::require(context, "the copy of the store could not be opened");
         QList<PersistentIdentifier> restored;
         for (int kind = 0; kind < entityKindCount; ++kind) {
             for (const Entity* entity : (*context)->fetchAll(EntityKind(kind)).value_or(QList<Entity*>()))
                 restored.append(entity->persistentID());
         }
-        if (!(*context)->setRestoredRows(RestoredRows::of(restored))) std::abort();
+        bench::require((*context)->setRestoredRows(RestoredRows::of(restored)),
+            "the restored records could not be noted");
     }
     double longest = 0;
     for (auto _ : state) {
@@ -154,21 +156,21 @@ static void StartupUpkeep(benchmark::State& state)
 {
     startupUpkeep(state, AppSection::dashboard);
 }
-BENCHMARK(StartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(StartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The upkeep alone: the window starts on a screen that reads nothing of the store.
 static void StartupUpkeepOnAQuietScreen(benchmark::State& state)
 {
     startupUpkeep(state, AppSection::about);
 }
-BENCHMARK(StartupUpkeepOnAQuietScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(StartupUpkeepOnAQuietScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same after a restore of every record.
 static void StartupUpkeepOnAQuietScreenAfterARestore(benchmark::State& state)
 {
     startupUpkeep(state, AppSection::about, true);
 }
-BENCHMARK(StartupUpkeepOnAQuietScreenAfterARestore)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAVOLIN_BENCHMARK(StartupUpkeepOnAQuietScreenAfterARestore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 namespace {
 double cpuMs(clockid_t clock)
@@ -225,7 +227,7 @@ static void Activation(benchmark::State& state)
     state.counters["workerCpuMs"]
         = benchmark::Counter(std::max(0.0, workers), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(Activation)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(Activation)->Unit(benchmark::kMillisecond);
 
 // The same return with the reminders on and a monthly expense due today, as at the first return of a
 // day: the reminders are planned again, the expense is made and saved, the screens see the save.
@@ -243,7 +245,7 @@ static void ActivationWithRemindersAndADueExpense(benchmark::State& state)
     {
         StoreReader reader(path);
         StoredRows rows(reader, "SELECT id FROM \"Expense\" ORDER BY pk DESC LIMIT 1");
-        if (!rows.next()) std::abort();
+        bench::require(rows.next(), "the store holds no expense");
         lastExpense = rows.uuid(0);
     }
     auto* series = context.create<RecurringExpense>(1, Instant::now());
@@ -255,22 +257,19 @@ static void ActivationWithRemindersAndADueExpense(benchmark::State& state)
         state.PauseTiming();
         const Instant today = Calendar::current().startOfDay(QDate::currentDate());
         series->setNextDate(today);
-        if (!context.save()) std::abort();
+        bench::require(context.save(), "the series could not be saved");
         waitForRest(*app);
         state.ResumeTiming();
         const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID), thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         app->maintenance()->refreshOnActivation(true);
         settle(*app);
         workers += (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread);
-        if (!(today < series->nextDate())) {
-            fprintf(stderr, "the due expense was not made\n");
-            std::abort();
-        }
+        bench::require(today < series->nextDate(), "the due expense was not made");
     }
     state.counters["workerCpuMs"]
         = benchmark::Counter(std::max(0.0, workers), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(ActivationWithRemindersAndADueExpense)->Unit(benchmark::kMillisecond)->Iterations(8);
+TAVOLIN_BENCHMARK(ActivationWithRemindersAndADueExpense)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 namespace {
 void switchSections(benchmark::State& state, const QList<AppSection>& sections)
@@ -303,11 +302,11 @@ static void SwitchInvoicesAndQuotes(benchmark::State& state)
 {
     switchSections(state, {AppSection::invoices, AppSection::quotes});
 }
-BENCHMARK(SwitchInvoicesAndQuotes)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(SwitchInvoicesAndQuotes)->Unit(benchmark::kMillisecond);
 
 // Through every section of the sidebar in turn (the average switch).
 static void SwitchThroughEverySection(benchmark::State& state)
 {
     switchSections(state, allCases<AppSection>());
 }
-BENCHMARK(SwitchThroughEverySection)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(SwitchThroughEverySection)->Unit(benchmark::kMillisecond);

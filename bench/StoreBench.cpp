@@ -4,6 +4,7 @@
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "SetUp.h"
 #include "Store/StoreContext.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ QString storePath()
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
-        auto context = std::move(*StoreContext::open(file));
+        auto context = bench::take(StoreContext::open(file), "the store could not be opened");
         QList<Client*> clients;
         for (int i = 0; i < 5000; ++i) {
             Client* client = context->create<Client>(QStringLiteral("Client %1").arg(i));
@@ -59,7 +60,7 @@ QString storePath()
             expense->setSupplier(QStringLiteral("Fournisseur %1").arg(i % 300));
             expense->setLabel(QStringLiteral("Fournitures"));
         }
-        if (!context->save()) qFatal("bench: the store could not be filled");
+        bench::require(context->save(), "the store could not be filled");
         return file;
     }();
     return path;
@@ -68,7 +69,7 @@ QString storePath()
 std::unique_ptr<StoreContext> openStore()
 {
     auto context = StoreContext::open(storePath());
-    if (!context) qFatal("bench: the store could not be opened");
+    bench::require(context, "the store could not be opened");
     return std::move(*context);
 }
 
@@ -81,11 +82,11 @@ static void OpenAndFetchEveryDocumentByIssueDate(benchmark::State& state)
     for (auto _ : state) {
         auto context = openStore();
         const QList<Document*> documents = context->fetch<Document>({}, ascending(&Document::issueDate));
-        if (documents.size() != 10000) state.SkipWithError("wrong document count");
+        bench::require(documents.size() == 10000, "wrong document count");
         benchmark::DoNotOptimize(documents.first()->title());
     }
 }
-BENCHMARK(OpenAndFetchEveryDocumentByIssueDate)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(OpenAndFetchEveryDocumentByIssueDate)->Unit(benchmark::kMillisecond);
 
 // Saves one changed document per round (its title and a quantity of a line), then syncs the log to the
 // disk when `flush`.
@@ -100,7 +101,7 @@ static void saveOneChangedDocument(benchmark::State& state, bool flush)
         QList<DocumentLine> lines = document->lines();
         lines.first().quantityMilli += 1000;
         document->setLines(lines);
-        if (!context->save()) state.SkipWithError("save failed");
+        bench::require(context->save(), "save failed");
         if (flush) context->flush();
     }
 }
@@ -111,14 +112,14 @@ static void SaveOneChangedDocument(benchmark::State& state)
 {
     saveOneChangedDocument(state, false);
 }
-BENCHMARK(SaveOneChangedDocument)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(SaveOneChangedDocument)->Unit(benchmark::kMillisecond);
 
 // The same with the sync that makes each save durable at once.
 static void SaveOneChangedDocumentAndFlush(benchmark::State& state)
 {
     saveOneChangedDocument(state, true);
 }
-BENCHMARK(SaveOneChangedDocumentAndFlush)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(SaveOneChangedDocumentAndFlush)->Unit(benchmark::kMillisecond);
 
 // Target: under 1 s.
 static void InsertTenThousandExpensesInOneSave(benchmark::State& state)
@@ -131,7 +132,7 @@ static void InsertTenThousandExpensesInOneSave(benchmark::State& state)
             expense->setLabel(QStringLiteral("Ramettes"));
             expense->setVatCents(250);
         }
-        if (!context->save()) state.SkipWithError("save failed");
+        bench::require(context->save(), "save failed");
     }
 }
-BENCHMARK(InsertTenThousandExpensesInOneSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+TAVOLIN_BENCHMARK(InsertTenThousandExpensesInOneSave)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,6 +1,7 @@
 // Opening a version-1 store of 10,000 documents at the current version (checks, copy, update), and copying
 // a 50 MB store.
 #include "Model/Schema.h"
+#include "SetUp.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreContainer.h"
 #include "Store/StoreCopies.h"
@@ -19,7 +20,7 @@ namespace {
 void execute(sqlite3* database, const QString& sql)
 {
     if (sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        qFatal("bench: %s: %s", qUtf8Printable(sql), sqlite3_errmsg(database));
+        bench::failSetUp(sql + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(database)));
 }
 
 // Fills `sql` with each row's values from `bind` in one transaction.
@@ -32,7 +33,7 @@ void insertRows(
         sqlite3_reset(statement);
         bind(statement, row);
         if (sqlite3_step(statement) != SQLITE_DONE)
-            qFatal("bench: insert failed: %s", sqlite3_errmsg(database));
+            bench::failSetUp(QStringLiteral("insert failed: ") + QString::fromUtf8(sqlite3_errmsg(database)));
     }
     sqlite3_finalize(statement);
 }
@@ -102,11 +103,11 @@ static void OpenAVersionOneStoreOfTenThousandDocuments(benchmark::State& state)
         options.copiesFolder = folder.filePath(QStringLiteral("Sauvegardes-%1").arg(++run));
         state.ResumeTiming();
         auto container = StoreContainer::open(options);
-        if (!container) state.SkipWithError(qPrintable(container.error().message()));
+        if (!container) bench::failSetUp(container.error().message());
         benchmark::DoNotOptimize(container);
     }
 }
-BENCHMARK(OpenAVersionOneStoreOfTenThousandDocuments)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(OpenAVersionOneStoreOfTenThousandDocuments)->Unit(benchmark::kMillisecond);
 
 // The update alone, every stage from 1 to 17 in one transaction.
 static void MigrateAVersionOneStoreOfTenThousandDocuments(benchmark::State& state)
@@ -120,10 +121,10 @@ static void MigrateAVersionOneStoreOfTenThousandDocuments(benchmark::State& stat
         QFile::remove(path);
         QFile::copy(original, path);
         state.ResumeTiming();
-        if (!SchemaMigration::migrate(path, 1)) state.SkipWithError("migration failed");
+        bench::require(SchemaMigration::migrate(path, 1), "migration failed");
     }
 }
-BENCHMARK(MigrateAVersionOneStoreOfTenThousandDocuments)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(MigrateAVersionOneStoreOfTenThousandDocuments)->Unit(benchmark::kMillisecond);
 
 static void CopyAFiftyMegabyteStore(benchmark::State& state)
 {
@@ -154,10 +155,10 @@ static void CopyAFiftyMegabyteStore(benchmark::State& state)
     const QString copies = folder.filePath(QStringLiteral("Sauvegardes"));
     for (auto _ : state) {
         const auto copy = StoreCopies::backupStore(path, copies, QStringLiteral("2025-03-07-manuelle"));
-        if (!copy) state.SkipWithError("copy failed");
+        bench::require(copy, "copy failed");
         state.PauseTiming();
         QDir(*copy).removeRecursively();
         state.ResumeTiming();
     }
 }
-BENCHMARK(CopyAFiftyMegabyteStore)->Unit(benchmark::kMillisecond);
+TAVOLIN_BENCHMARK(CopyAFiftyMegabyteStore)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,12 @@ namespace {
 constexpr int busyTimeoutMilliseconds = 5000;
 constexpr int reportedProblems = 5;
 
+// SQLite counts every allocation of every connection under one lock of the process (its memory
+// statistics, which the program never reads): a worker reading thousands of rows then held up the
+// window's thread at each allocation of its own saves and reads, longer the larger the store. Set before
+// SQLite starts, as its settings must be: when the program is loaded.
+[[maybe_unused]] const bool memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 std::expected<void, CheckFailure> check(sqlite3* database, const char* pragma)
 {
     sqlite3_stmt* statement = nullptr;

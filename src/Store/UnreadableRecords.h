@@ -9,12 +9,14 @@
 
 #include <QList>
 #include <expected>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
 namespace tavolin {
 
 class StoreContext;
+class StoreReader;
 
 namespace UnreadableRecords {
 
@@ -26,6 +28,12 @@ std::optional<UnreadableValue> first(const QList<const Entity*>& entities);
 // is the read's error.
 std::expected<std::optional<UnreadableValue>, StoreError> first(
     StoreContext& context, std::initializer_list<EntityKind> kinds);
+
+// The same read from the store file, for a worker, with no entity made: the first value of the rows of
+// `kind` that `wanted` takes (every row without it), in row and property order, that the context would
+// find unreadable. A query that fails is the read's error.
+std::expected<std::optional<UnreadableValue>, StoreError> firstStored(
+    StoreReader& reader, EntityKind kind, const std::function<bool(qint64 pk)>& wanted = {});
 
 // The refusal of a writer, naming the record and the value: "La valeur « closures » de
 // l'enregistrement Entreprise n° 1 ne peut pas être lue…".

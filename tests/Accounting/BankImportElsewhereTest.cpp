@@ -64,10 +64,12 @@ BankStatementImport::WrittenImport importElsewhere(
         cancelled);
 }
 
-// The window's own save of the same statement.
-void importOnTheWindow(StoreContext& context, const CSVTable& rows)
+// The statement imported on the worker and its movements taken in by the window's context.
+void importInto(StoreContext& context, const CSVTable& rows)
 {
-    ASSERT_TRUE(BankStatementImport::importRows(rows, mappingOf(rows), account, context, paris()));
+    BankStatementImport::WrittenImport written = importElsewhere(context.path(), rows);
+    ASSERT_TRUE(written.summary);
+    context.adoptSavedElsewhere(std::move(written.saved));
 }
 
 // SQLite's busy handler pauses through the file layer of its connection: while this lives, the layer
@@ -110,24 +112,19 @@ protected:
 
 } // namespace
 
-// What the window's context holds after taking in the worker's rows is what it would hold after saving
-// them itself, whether it had read the movements before, had not, had read one of them alone, or read
+// What the window's context holds after taking in the worker's rows is what a context reading the
+// file holds, whether it had read the movements before, had not, had read one of them alone, or read
 // them all after the worker saved and before it took them in.
-TEST_F(BankImportElsewhereTest, TheTakenInMovementsAreThoseAWindowSaveMakes)
+TEST_F(BankImportElsewhereTest, TheTakenInMovementsAreThoseTheFileHolds)
 {
     enum class Reading { whole, none, oneRow, afterTheWorkerSaved };
     for (const Reading reading :
         {Reading::whole, Reading::none, Reading::oneRow, Reading::afterTheWorkerSaved}) {
         SCOPED_TRACE(int(reading));
-        const QString windowPath = storePath("fenetre-%1.store").arg(int(reading));
         const QString workerPath = storePath("travail-%1.store").arg(int(reading));
-        auto onTheWindow = openStore(windowPath);
-        importOnTheWindow(*onTheWindow, earlierStatement());
-        importOnTheWindow(*onTheWindow, statement());
-
         {
             auto before = openStore(workerPath);
-            importOnTheWindow(*before, earlierStatement());
+            ASSERT_TRUE(importElsewhere(workerPath, earlierStatement()).summary);
         }
         auto context = openStore(workerPath);
         if (reading == Reading::whole) {
@@ -155,7 +152,8 @@ TEST_F(BankImportElsewhereTest, TheTakenInMovementsAreThoseAWindowSaveMakes)
         EXPECT_EQ(saved.first().first().toStringList(), QStringList{QStringLiteral("BankTransaction")});
         EXPECT_GT(context->revision(BankTransaction::staticKind), revisionBefore);
         EXPECT_FALSE(context->hasChanges());
-        const QList<BankTransaction*> expected = onTheWindow->fetch<BankTransaction>();
+        const auto fromTheFile = openStore(workerPath);
+        const QList<BankTransaction*> expected = fromTheFile->fetch<BankTransaction>();
         const QList<BankTransaction*> taken = context->fetch<BankTransaction>();
         ASSERT_EQ(taken.size(), expected.size());
         if (readAlone) {
@@ -168,15 +166,8 @@ TEST_F(BankImportElsewhereTest, TheTakenInMovementsAreThoseAWindowSaveMakes)
             EXPECT_EQ(taken[row]->context(), context.get());
             EXPECT_EQ(context->entity(taken[row]->persistentID()), taken[row]);
             for (int index = 0; index < taken[row]->properties().size(); ++index) {
-                const QString name = taken[row]->properties().at(index).name;
-                // Identifiers are drawn and the import's moment read at each import.
-                if (name == u"id" || name == u"importedAt") {
-                    EXPECT_EQ(taken[row]->storedValue(index).metaType(),
-                        expected[row]->storedValue(index).metaType());
-                    continue;
-                }
                 EXPECT_EQ(taken[row]->storedValue(index), expected[row]->storedValue(index))
-                    << name.toStdString();
+                    << taken[row]->properties().at(index).name.toStdString();
             }
         }
         // Each movement is one entity, read from the file or taken in, never both.
@@ -196,7 +187,7 @@ TEST_F(BankImportElsewhereTest, AFailedOrInterruptedImportWritesAndHandsOverNoth
 {
     const QString path = storePath("Zurevi.store");
     auto context = openStore(path);
-    importOnTheWindow(*context, earlierStatement());
+    importInto(*context, earlierStatement());
     ASSERT_EQ(context->fetch<BankTransaction>().size(), 4);
     const quint64 revision = context->revision(BankTransaction::staticKind);
     QSignalSpy saved(context.get(), &StoreContext::saved);
@@ -253,7 +244,7 @@ TEST_F(BankImportElsewhereTest, ChangesMadeWhileTheWorkerImportsAreKept)
 {
     const QString path = storePath("Zurevi.store");
     auto context = openStore(path);
-    importOnTheWindow(*context, earlierStatement());
+    importInto(*context, earlierStatement());
     const QList<BankTransaction*> earlier = context->fetch<BankTransaction>();
     ASSERT_EQ(earlier.size(), 4);
 
@@ -336,11 +327,6 @@ TEST_F(BankImportElsewhereTest, TheSameStatementUnderAnotherSpellingOfItsAccount
                 false);
             ASSERT_TRUE(imported.summary);
             EXPECT_EQ(*imported.summary, (BankImportSummary{0, 8, lines.unreadable}));
-            auto context = openStore(path);
-            const auto onTheWindow
-                = BankStatementImport::importRows(rows, mappingOf(rows), again, *context, paris());
-            ASSERT_TRUE(onTheWindow);
-            EXPECT_EQ(*onTheWindow, (BankImportSummary{0, 8, lines.unreadable}));
         }
         auto context = openStore(path);
         const QList<BankTransaction*> stored = context->fetch<BankTransaction>();

@@ -237,10 +237,14 @@ TEST_F(BankSuggestionsTest, SuggestionsFollowLinksDeletionsAndImports)
             toReceipt, none},
         {"a statement imported",
             [&] {
+                // As the bank screen imports it: saved by a worker, taken in by the window's context.
                 BankStatementImport::NewLines fresh;
                 fresh.lines.append(
                     {::day(11), QStringLiteral("CB PAPETERIE DUPONT 2"), -4500, fingerprint(99)});
-                ASSERT_TRUE(BankStatementImport::insertNewLines(fresh, 0, account, *context));
+                BankStatementImport::WrittenImport written
+                    = BankStatementImport::saveElsewhere({fresh, 0, {}}, account, context->path(), false);
+                ASSERT_TRUE(written.summary);
+                context->adoptSavedElsewhere(std::move(written.saved));
                 for (BankTransaction* transaction : context->fetch<BankTransaction>())
                     if (transaction->fingerprint() == fingerprint(99)) imported = transaction;
                 ASSERT_TRUE(imported);

@@ -70,7 +70,9 @@ protected:
 
 } // namespace
 
-TEST_F(UnreadableCopies, BackupExportAndFecRefuseNamingTheValueReadEarlier)
+// Whether a screen read the damaged value before or the writer is the first to meet it (the FEC's
+// books then come from the file, on a worker).
+TEST_F(UnreadableCopies, BackupExportAndFecRefuseNamingTheValue)
 {
     const AppLanguage::Override french(AppLanguage::french);
     struct Case {
@@ -85,50 +87,56 @@ TEST_F(UnreadableCopies, BackupExportAndFecRefuseNamingTheValueReadEarlier)
         {"UPDATE Expense SET amountCents = 'quarante-deux'", "amountCents", "Dépense"},
         {"UPDATE Payment SET date = 'hier'", "date", "Paiement"},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.damage);
-        ASSERT_NO_FATAL_FAILURE(tavolin::testing::executeRaw(path(), test.damage));
-        {
-            auto context = std::move(*StoreContext::open(path()));
-            // A screen reads every record first: the damaged value is reported then, once.
-            QSignalSpy reported(context.get(), &StoreContext::readFailed);
-            for (int kind = 0; kind < entityKindCount; ++kind) {
-                const auto all = context->fetchAll(EntityKind(kind));
-                ASSERT_TRUE(all);
-                for (const Entity* entity : *all)
-                    (void)entity->unreadableValues();
+    for (const bool readFirst : {true, false})
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.damage);
+            SCOPED_TRACE(readFirst ? "read before" : "never read before");
+            ASSERT_NO_FATAL_FAILURE(tavolin::testing::executeRaw(path(), test.damage));
+            {
+                auto context = std::move(*StoreContext::open(path()));
+                if (readFirst) {
+                    // A screen reads every record first: the damaged value is reported then, once.
+                    QSignalSpy reported(context.get(), &StoreContext::readFailed);
+                    for (int kind = 0; kind < entityKindCount; ++kind) {
+                        const auto all = context->fetchAll(EntityKind(kind));
+                        ASSERT_TRUE(all);
+                        for (const Entity* entity : *all)
+                            (void)entity->unreadableValues();
+                    }
+                    ASSERT_GE(reported.count(), 1);
+                }
+                Company* company = context->fetch<Company>().first();
+
+                auto expectNamed = [&](const QString& message) {
+                    EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(QLatin1String(test.property))))
+                        << message.toStdString();
+                    EXPECT_TRUE(message.contains(QString::fromUtf8(test.record))) << message.toStdString();
+                };
+                // The FEC first: the backup and the export read every record through the context.
+                const FiscalYear year{at(2025, 1, 1), at(2025, 12, 31)};
+                const auto fec = AccountantExport::build(*context, *company, year, paris);
+                ASSERT_FALSE(fec);
+                expectNamed(fec.error().text());
+                const auto readiness = AccountantExport::readiness(*context, *company, year, paris);
+                ASSERT_FALSE(readiness.blocking.isEmpty());
+                expectNamed(readiness.blocking.last());
+
+                const auto backup = BackupService::encodeStore(*context, {});
+                ASSERT_FALSE(backup);
+                expectNamed(backup.error().message());
+
+                QTemporaryDir parent;
+                const auto exported = ExportService::writeExport(parent.path(), *context);
+                ASSERT_FALSE(exported);
+                EXPECT_EQ(exported.error().error, ExportService::ExportError::storeUnreadable);
+                expectNamed(ExportService::message(exported.error()));
+                EXPECT_TRUE(
+                    QDir(parent.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
             }
-            ASSERT_GE(reported.count(), 1);
-            Company* company = context->fetch<Company>().first();
-
-            auto expectNamed = [&](const QString& message) {
-                EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(QLatin1String(test.property))))
-                    << message.toStdString();
-                EXPECT_TRUE(message.contains(QString::fromUtf8(test.record))) << message.toStdString();
-            };
-            const auto backup = BackupService::encodeStore(*context, {});
-            ASSERT_FALSE(backup);
-            expectNamed(backup.error().message());
-
-            QTemporaryDir parent;
-            const auto exported = ExportService::writeExport(parent.path(), *context);
-            ASSERT_FALSE(exported);
-            EXPECT_EQ(exported.error().error, ExportService::ExportError::storeUnreadable);
-            expectNamed(ExportService::message(exported.error()));
-            EXPECT_TRUE(QDir(parent.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-
-            const FiscalYear year{at(2025, 1, 1), at(2025, 12, 31)};
-            const auto fec = AccountantExport::build(*context, *company, year, paris);
-            ASSERT_FALSE(fec);
-            expectNamed(fec.error().text());
-            const auto readiness = AccountantExport::readiness(*context, *company, year, paris);
-            ASSERT_FALSE(readiness.blocking.isEmpty());
-            expectNamed(readiness.blocking.last());
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(path() + QLatin1String(suffix));
+            SetUp();
         }
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(path() + QLatin1String(suffix));
-        SetUp();
-    }
 }
 
 TEST_F(UnreadableCopies, AValueTheFecDoesNotUseLeavesItAlone)

@@ -6,7 +6,6 @@
 #include "Foundation/Money.h"
 #include "Foundation/SettingKeys.h"
 #include "Foundation/Trimming.h"
-#include "Foundation/Try.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
 #include "Store/StoreContext.h"
@@ -126,25 +125,6 @@ QString notAFileMessage()
     return L("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le disque.");
 }
 
-std::expected<NewLines, BankImportError> newLines(
-    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
-{
-    // A movement list that could not be read would make every line look new.
-    bool readFailed = false;
-    const QMetaObject::Connection watch
-        = QObject::connect(&context, &StoreContext::readFailed, [&readFailed] { readFailed = true; });
-    const QList<BankTransaction*> stored = context.fetch<BankTransaction>();
-    QObject::disconnect(watch);
-    if (readFailed) return std::unexpected(BankImportError::of(StoreError::readFailed));
-    StoredLines known;
-    known.fingerprints.reserve(stored.size());
-    for (const BankTransaction* transaction : stored) {
-        known.fingerprints.insert(transaction->fingerprint());
-        known.accounts.insert(transaction->account());
-    }
-    return newLines(lines, account, known);
-}
-
 NewLines newLines(const BankStatementParser::Lines& lines, const QString& account, const StoredLines& stored)
 {
     // Older releases keyed a line on the account as it was typed: the spellings the screen merges with
@@ -167,34 +147,6 @@ NewLines newLines(const BankStatementParser::Lines& lines, const QString& accoun
             sorted.lines.append(line);
     }
     return sorted;
-}
-
-std::expected<BankImportSummary, BankImportError> insertTransactions(
-    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
-{
-    NewLines fresh;
-    TRY_ASSIGN(fresh, newLines(lines, account, context));
-    return insertNewLines(fresh, lines.unreadable, account, context);
-}
-
-std::expected<BankImportSummary, BankImportError> insertNewLines(
-    const NewLines& fresh, int unreadable, const QString& account, StoreContext& context)
-{
-    const BankImportSummary summary = BankImportSummary::of(fresh.lines, fresh.duplicates, unreadable);
-    StoreContext::ChangeScope scope(context);
-    for (const ParsedBankLine& line : fresh.lines)
-        context.create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
-    if (auto saved = context.save(); !saved) return std::unexpected(BankImportError::of(saved.error()));
-    scope.commit();
-    return summary;
-}
-
-std::expected<BankImportSummary, BankImportError> importRows(const CSVTable& table,
-    const BankColumnMapping& mapping, const QString& account, StoreContext& context, const Calendar& calendar,
-    OutsideText::Encoding read)
-{
-    return insertTransactions(
-        BankStatementParser::lines(table, mapping, account, calendar, read), account, context);
 }
 
 namespace {

@@ -92,21 +92,7 @@ struct StoredLines {
 // The lines of `account` that no stored movement has: neither under their fingerprint nor under the
 // one an older release gave them, keyed on a spelling of the account that the bank screen merges with
 // this one (stored with the movements).
-std::expected<NewLines, BankImportError> newLines(
-    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context);
-// The same against what was gathered already.
 NewLines newLines(const BankStatementParser::Lines& lines, const QString& account, const StoredLines& stored);
-// Inserts the lines not stored yet under the account and saves them in one go. When the save fails
-// nothing stays in the context, so that importing again stores each line once.
-std::expected<BankImportSummary, BankImportError> insertTransactions(
-    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context);
-// The same for lines already sorted (`unreadable`: the statement's lines that could not be read).
-std::expected<BankImportSummary, BankImportError> insertNewLines(
-    const NewLines& fresh, int unreadable, const QString& account, StoreContext& context);
-// Reads the lines of a table whose first row is the title row, then inserts them.
-std::expected<BankImportSummary, BankImportError> importRows(const CSVTable& table,
-    const BankColumnMapping& mapping, const QString& account, StoreContext& context,
-    const Calendar& calendar = Calendar::current(), OutsideText::Encoding read = OutsideText::Encoding::utf8);
 
 // What a worker prepares of an import, away from the interface's thread: the file read and parsed, its
 // lines sorted against the fingerprints stored in the file at `storePath` (read through a connection

@@ -75,7 +75,6 @@ Builder::Builder(Input input, AccountingBasis basis, const Calendar& calendar)
             purchase.recordedAt});
     }
     const QHash<QUuid, ClosureCorrections::Piece> matches = ClosureCorrections::matchReversals(pieces);
-    m_entries.reserve(m_input.sales.size() + m_input.receipts.size() + 2 * m_input.purchases.size());
     for (auto match = matches.cbegin(); match != matches.cend(); ++match)
         m_reversalOf.insert(match.value().id, match.key());
 }
@@ -84,6 +83,7 @@ Result Builder::run(const FiscalYear& fiscalYear)
 {
     // Account titles, categories and natures go into the books in French whatever the interface language.
     const AppLanguage::Override french(AppLanguage::french);
+    m_year = fiscalYear;
     if (m_basis == AccountingBasis::accrual) {
         postSales(fiscalYear);
         postSettlements(fiscalYear);
@@ -93,8 +93,8 @@ Result Builder::run(const FiscalYear& fiscalYear)
         postCashExpenses(fiscalYear);
     }
     joinOffsets();
-    dateLateEntries();
     if (m_basis == AccountingBasis::accrual) letter(fiscalYear.end);
+    m_priorLines.clear();
 
     struct Kept {
         Instant validatedAt;
@@ -105,7 +105,7 @@ Result Builder::run(const FiscalYear& fiscalYear)
     kept.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const Entry& entry = m_entries.at(i);
-        if (inYear(fiscalYear, entry.date)) kept.append(Kept{entry.validatedAt, entry.date, i});
+        kept.append(Kept{entry.validatedAt, entry.date, i});
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
         if (a.validatedAt != b.validatedAt) return a.validatedAt < b.validatedAt;

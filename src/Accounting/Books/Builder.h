@@ -51,13 +51,17 @@ private:
     void postPurchases(const FiscalYear& year);
     void postCashReceipts(const FiscalYear& year);
     void postCashExpenses(const FiscalYear& year);
+    // Takes an entry a pass made: booked at its first open day (dateLate), then kept whole when it falls
+    // in the year, reduced to its lettered lines when it falls before it (they take part in the year's
+    // lettering), left out when after: a year's books hold the year, not every year of the store.
+    void keep(Entry entry);
+    void dateLate(Entry& entry);
     // An application's half books the client's account where a payment books the bank (or the till),
-    // in the miscellaneous journal; `keep` appends its entry. Once the passes are done, the two halves
-    // of one application become one entry, those lines of the client's account cancelling out.
+    // in the miscellaneous journal; it is kept as any entry. Once the passes are done, the two halves of
+    // one application the year kept become one entry, those lines of the client's account cancelling out.
     Line offsetSide(const Sale& sale, qint64 amount, const QString& label);
     void keepOffsetHalf(const Receipt& receipt, const Sale& sale, Entry entry);
     void joinOffsets();
-    void dateLateEntries();
     void letter(const Instant& through);
 
     const Sale* sale(const std::optional<QUuid>& id) const;
@@ -74,11 +78,21 @@ private:
     QList<const Receipt*> receiptsInOrder() const;
     QList<const Purchase*> purchasesInOrder() const;
 
+    // A lettered line of an entry of an earlier year: what the lettering reads of it.
+    struct PriorLine {
+        QString letterGroup;
+        qint64 debitCents = 0;
+        qint64 creditCents = 0;
+        Instant day;
+    };
+
     Input m_input;
     AccountingBasis m_basis;
     DayCache m_days;
     ClosureLedger m_ledger;
-    QList<Entry> m_entries;
+    FiscalYear m_year; // the year the run makes
+    QList<Entry> m_entries; // the year's, in the order the passes made them
+    QList<PriorLine> m_priorLines;
     QList<Warning> m_warnings;
     QHash<QUuid, qsizetype> m_salesByID; // index in the input's sales, the first of an id
     bool m_saleIDsUnique = true; // then each valuation is that of the sale of its id
@@ -93,6 +107,7 @@ private:
         qsizetype entry; // in m_entries
         QString number; // of the invoice it books
         QString client;
+        qsizetype labelSize; // of its label as the pass made it: what dating added follows
     };
     QHash<QString, QList<OffsetHalf>> m_offsetHalves; // by the key the halves share
     std::array<std::optional<Account>, AccountKey::ordinalCount> m_accounts;

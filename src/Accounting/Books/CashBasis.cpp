@@ -180,7 +180,7 @@ void Builder::postCashReceipts(const FiscalYear& year)
         if (offset)
             keepOffsetHalf(*receipt, *settledSale, std::move(entry));
         else
-            m_entries.append(std::move(entry));
+            keep(std::move(entry));
     }
 
     if (withoutInvoice > 0 && m_input.vatRegistered) {
@@ -229,7 +229,7 @@ void Builder::postCashExpenses(const FiscalYear& year)
             if (row.amountCents != 0) entry.lines.append(debit(row.key, row.amountCents, row.label));
         }
         entry.lines.append(credit(inCash ? AccountKey::cash : AccountKey::bank, amount, label));
-        m_entries.append(std::move(entry));
+        keep(std::move(entry));
     }
 }
 

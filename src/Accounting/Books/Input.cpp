@@ -76,6 +76,24 @@ struct Retained {
     QString key;
 };
 
+// The lines as the books read them, their amounts and rates: their texts would weigh most of the
+// snapshot, which holds every sale of every year, and the lines that deduct a deposit are known by then.
+QList<DocumentLine> amountsOf(const QList<DocumentLine>& lines)
+{
+    static const DocumentLine blank;
+    const auto hasTexts = [](const DocumentLine& line) {
+        return !line.label.isEmpty() || !line.details.isEmpty() || line.unit != blank.unit;
+    };
+    if (std::none_of(lines.cbegin(), lines.cend(), hasTexts)) return lines;
+    QList<DocumentLine> amounts = lines;
+    for (DocumentLine& line : amounts) {
+        line.label = blank.label;
+        line.details = blank.details;
+        line.unit = blank.unit;
+    }
+    return amounts;
+}
+
 // Code-point order of the canonical form: numbers typed with composed or decomposed accents sort alike.
 bool numberBefore(const QString& a, const QString& b)
 {
@@ -291,7 +309,7 @@ Input makeInput(Input base, const QList<SaleValues>& documents, const QList<Paym
         }
         if (finalInvoice) sale.depositDeductions = deductions(*finalInvoice, document.lines);
         sale.vatEnabled = document.vatEnabled;
-        sale.lines = document.lines;
+        sale.lines = amountsOf(document.lines);
         sale.currency = document.currencyCode;
         sale.vatEURCents = document.vatEURCents;
         input.sales.append(std::move(sale));

@@ -19,9 +19,12 @@ Line Builder::offsetSide(const Sale& sale, qint64 amount, const QString& label)
 void Builder::keepOffsetHalf(const Receipt& receipt, const Sale& sale, Entry entry)
 {
     entry.journal = Journal::miscellaneous;
-    if (!receipt.offsetKey.isEmpty())
-        m_offsetHalves[receipt.offsetKey].append(OffsetHalf{m_entries.size(), sale.number, sale.client.name});
-    m_entries.append(std::move(entry));
+    const qsizetype index = m_entries.size();
+    const qsizetype labelSize = entry.label.size();
+    keep(std::move(entry));
+    // Only the halves the year kept are joined; both halves of one application share its day.
+    if (!receipt.offsetKey.isEmpty() && m_entries.size() > index)
+        m_offsetHalves[receipt.offsetKey].append(OffsetHalf{index, sale.number, sale.client.name, labelSize});
 }
 
 void Builder::joinOffsets()
@@ -48,8 +51,9 @@ void Builder::joinOffsets()
         QList<Line> lines = giving.lines.mid(1);
         lines.append(receiving.lines.mid(1));
         receiving.lines = std::move(lines);
+        // A late application keeps the real day that dating added to its label.
         receiving.label = QStringLiteral("Imputation ") + from.number + QStringLiteral(" sur ") + to.number
-            + QStringLiteral(" - ") + to.client;
+            + QStringLiteral(" - ") + to.client + receiving.label.mid(to.labelSize);
         joined.append(from.entry);
     }
     m_offsetHalves.clear();

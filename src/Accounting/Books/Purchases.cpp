@@ -37,7 +37,7 @@ void Builder::postPurchases(const FiscalYear& year)
             entry.label = label;
             entry.validatedAt = validation(*paid, purchase->recordedAt);
             entry.lines = {debit(AccountKey::vatPayable, amount, label), credit(side, amount, label)};
-            m_entries.append(std::move(entry));
+            keep(std::move(entry));
             continue;
         }
 
@@ -67,7 +67,7 @@ void Builder::postPurchases(const FiscalYear& year)
             if (row.amountCents != 0) invoice.lines.append(debit(row.key, row.amountCents, row.label));
         }
         invoice.lines.append(supplierLine(credit(supplierKey, amount, label)));
-        m_entries.append(std::move(invoice));
+        keep(std::move(invoice));
 
         if (!paid) continue;
         const QString paymentLabel = QStringLiteral("Paiement ") + label;
@@ -78,7 +78,7 @@ void Builder::postPurchases(const FiscalYear& year)
         payment.validatedAt = validation(*paid, purchase->recordedAt);
         payment.lines
             = {supplierLine(debit(supplierKey, amount, paymentLabel)), credit(side, amount, paymentLabel)};
-        m_entries.append(std::move(payment));
+        keep(std::move(payment));
     }
 }
 

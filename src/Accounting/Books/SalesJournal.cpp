@@ -98,7 +98,7 @@ void Builder::postSales(const FiscalYear& year)
         entry.lines = std::move(lines);
         entry.origin = Origin{Origin::sale, sale->id};
         entry.recordedAt = sale->validatedAt;
-        m_entries.append(std::move(entry));
+        keep(std::move(entry));
     }
 }
 

@@ -96,7 +96,7 @@ void Builder::postSettlements(const FiscalYear& year)
             entry.pieceRef = receiptPieceRef(*receipt);
             entry.pieceDate = receipt->date;
             entry.label = label;
-            m_entries.append(std::move(entry));
+            keep(std::move(entry));
             continue;
         }
 
@@ -151,7 +151,7 @@ void Builder::postSettlements(const FiscalYear& year)
         if (offset)
             keepOffsetHalf(*receipt, *settledSale, std::move(entry));
         else
-            m_entries.append(std::move(entry));
+            keep(std::move(entry));
     }
 
     if (withoutInvoice > 0 && m_input.vatRegistered) {

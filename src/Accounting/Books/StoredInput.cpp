@@ -1,12 +1,16 @@
 #include "Accounting/Books/StoredInput.h"
 
 #include "Foundation/DecodingPool.h"
+#include "Foundation/DocumentLineText.h"
 #include "Foundation/PartySnapshot.h"
 #include "Foundation/Trimming.h"
 #include "Model/Entity.h"
 #include "Store/StoredRows.h"
+#include "Store/UnreadableRecords.h"
 
+#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
+#include <functional>
 
 namespace tavolin::Accounting {
 
@@ -55,12 +59,18 @@ std::optional<QList<SaleValues>> readSales(StoreReader& reader)
     }
     if (rows.failed()) return std::nullopt;
     QtConcurrent::blockingMap(decodingPool(), stored, [](StoredSale& sale) {
-        const auto lines = EntityCoding::decode(ValueType::documentLines, sale.lines);
+        // The books keep the amounts alone (makeInput); a line below zero may deduct a deposit, which
+        // its label tells.
+        auto lines = DocumentLineText::readAmounts(sale.lines);
+        const auto negative
+            = [](const DocumentLine& line) { return line.unitPriceCents < 0 || line.quantityMilli < 0; };
+        if (lines && std::any_of(lines->cbegin(), lines->cend(), negative))
+            lines = DocumentLineText::read(sale.lines);
         if (!lines) {
             sale.failed = true;
             return;
         }
-        sale.values.lines = lines->value<QList<DocumentLine>>();
+        sale.values.lines = std::move(*lines);
         if (sale.frozen.isNull()) return;
         const auto frozen = EntityCoding::decode(ValueType::partySnapshot, sale.frozen);
         if (!frozen)
@@ -131,13 +141,8 @@ std::optional<QList<AssetValues>> readAssets(StoreReader& reader)
     return assets;
 }
 
-} // namespace
-
-std::optional<Input> storedInput(const QString& storePath, Input base)
+std::optional<Input> readInput(StoreReader& reader, Input base)
 {
-    StoreReader reader(storePath);
-    if (!reader.isOpen()) return std::nullopt;
-    reader.begin();
     const auto sales = readSales(reader);
     if (!sales) return std::nullopt;
     const auto payments = readPayments(reader);
@@ -147,6 +152,55 @@ std::optional<Input> storedInput(const QString& storePath, Input base)
     const auto assets = readAssets(reader);
     if (!assets) return std::nullopt;
     return makeInput(std::move(base), *sales, *payments, *expenses, *assets);
+}
+
+} // namespace
+
+std::optional<Input> storedInput(const QString& storePath, Input base)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    return readInput(reader, std::move(base));
+}
+
+std::optional<Input> checkedStoredInput(const QString& storePath, Input base)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    const auto unreadable = storedUnreadableInput(reader);
+    if (!unreadable || *unreadable) return std::nullopt;
+    return readInput(reader, std::move(base));
+}
+
+std::expected<std::optional<UnreadableValue>, StoreError> storedUnreadableInput(StoreReader& reader)
+{
+    // The numbered sales, and the clients they name.
+    QSet<qint64> sales;
+    QSet<qint64> clients;
+    {
+        StoredRows rows(
+            reader, "SELECT pk, kindRaw, statusRaw, client FROM \"Document\" WHERE number IS NOT NULL");
+        while (rows.next()) {
+            if (!isSale(rows.text(1), true, rows.text(2))) continue;
+            sales.insert(rows.integer(0));
+            if (rows.storage(3) == StoredRows::Storage::integer) clients.insert(rows.integer(3));
+        }
+        if (!rows.valid() || rows.failed()) return std::unexpected(StoreError::readFailed);
+    }
+    const struct {
+        EntityKind kind;
+        const QSet<qint64>* wanted;
+    } classes[] = {{EntityKind::document, &sales}, {EntityKind::client, &clients},
+        {EntityKind::payment, nullptr}, {EntityKind::expense, nullptr}, {EntityKind::fixedAsset, nullptr}};
+    for (const auto& read : classes) {
+        std::function<bool(qint64)> wanted;
+        if (read.wanted) wanted = [set = read.wanted](qint64 pk) { return set->contains(pk); };
+        auto found = UnreadableRecords::firstStored(reader, read.kind, wanted);
+        if (!found || *found) return found;
+    }
+    return std::nullopt;
 }
 
 } // namespace tavolin::Accounting

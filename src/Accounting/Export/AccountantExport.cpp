@@ -306,13 +306,10 @@ std::expected<Built, NotReady> build(
     if (accountingBasis(company) == AccountingBasis::micro)
         return build(
             company, nullptr, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
-    // The books the card showed, when the store has not changed since.
-    ExportBooks& keeper = ExportBooks::of(context);
-    const auto books = keeper.booksNow(company, year, calendar);
-    // The file that leaves is checked against every value of its records, whatever made the books.
-    const auto refusal = unreadableRefusal(context, company);
-    keeper.readSince(year, calendar);
-    if (refusal) return std::unexpected(NotReady{{refusal->message()}});
+    // The books the card showed, when the store has not changed since. Books are kept only once every
+    // value of their records was read (from the file, else through the context, which refuses naming
+    // the value): the file that leaves lacks none of them.
+    const auto books = ExportBooks::of(context).booksNow(company, year, calendar);
     if (!*books) return std::unexpected(NotReady{{books->error().message()}});
     return build(company, &**books, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
 }

@@ -6,6 +6,7 @@
 #include "Accounting/Export/AccountantExport.h"
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/FreedMemory.h"
 #include "Foundation/ReleaseOffThread.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
@@ -119,11 +120,6 @@ std::shared_ptr<const ExportBooks::Books> ExportBooks::booksNow(
     return m_books;
 }
 
-void ExportBooks::readSince(const FiscalYear& year, const Calendar& calendar)
-{
-    if (m_kept && m_kept->year == year && !m_job) m_kept = stamp(year, calendar);
-}
-
 void ExportBooks::start(const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
     if (m_job) {
@@ -149,10 +145,14 @@ void ExportBooks::start(const Company& company, const FiscalYear& year, const Ca
         [path = m_context.path(), base = Accounting::companyInput(company), basis, year, calendar]() mutable {
             // The books' texts (a loose asset's kind) are French; the override holds for this thread only.
             const AppLanguage::Override french(AppLanguage::french);
-            std::optional<Accounting::Input> input = Accounting::storedInput(path, std::move(base));
+            // Only books whose every record reads may leave as a FEC without another look at them.
+            std::optional<Accounting::Input> input = Accounting::checkedStoredInput(path, std::move(base));
             if (!input) return Made();
-            return std::make_shared<const Books>(
+            auto made = std::make_shared<const Books>(
                 Accounting::Builder(std::move(*input), basis, calendar).run(year));
+            // The snapshot of every year is gone: what it held goes back to the system.
+            FreedMemory::giveBack();
+            return made;
         });
     m_job = new QFutureWatcher<Made>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, &ExportBooks::finished);

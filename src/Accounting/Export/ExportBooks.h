@@ -49,9 +49,6 @@ public:
     // The same, waiting for the worker: for an export that needs them now.
     std::shared_ptr<const Books> booksNow(
         const Company& company, const FiscalYear& year, const Calendar& calendar);
-    // The store was only read since the books were taken, on this thread (a class read for the first
-    // time moves its revision): the books kept for the year still stand.
-    void readSince(const FiscalYear& year, const Calendar& calendar);
     bool busy() const { return m_job != nullptr; }
     // How many times books were made (tests check that an export after the card makes none).
     int runs() const { return m_runs; }
