@@ -157,9 +157,9 @@ struct Recognition {
     decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
     decltype(&TessDeleteText) deleteText = nullptr;
     decltype(&TessBaseAPIEnd) end = nullptr;
-    // omp_set_dynamic of the OpenMP runtime the library itself loaded, when it has one: the program's
-    // own compiler may bring another runtime, whose setting the library would not see.
-    void (*setDynamicThreads)(int) = nullptr;
+    // omp_set_max_active_levels of the OpenMP runtime the library itself loaded, when it has one: the
+    // program's own compiler may bring another runtime, whose setting the library would not see.
+    void (*setMaxActiveLevels)(int) = nullptr;
     bool usable = false;
 };
 
@@ -194,7 +194,8 @@ const Recognition& recognition()
         resolve(api.deleteText, "TessDeleteText");
         resolve(api.end, "TessBaseAPIEnd");
         if (!all) qWarning("receipts: the text recognition library lacks functions of its C interface");
-        api.setDynamicThreads = reinterpret_cast<void (*)(int)>(library.resolve("omp_set_dynamic"));
+        api.setMaxActiveLevels
+            = reinterpret_cast<void (*)(int)>(library.resolve("omp_set_max_active_levels"));
         api.usable = all;
         return api;
     }();
@@ -218,9 +219,12 @@ std::expected<QList<QString>, ReadingError> recognizeText(const QImage& image)
     const Recognition& api = recognition();
     if (!api.usable) return std::unexpected(ReadingError::recognitionMissing);
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    // Recognition runs its loops on several threads that spin while they wait: on a busy machine that
-    // turns seconds into minutes. Let the runtime take fewer threads when the load is high.
-    if (api.setDynamicThreads) api.setDynamicThreads(1);
+    // Recognition would run its loops on a team of threads that meet at each step: on a busy machine
+    // each step waits for the team's slowest, at the workers' low priority, and a receipt read in half a
+    // second on one thread took over two minutes. One thread reads a receipt as fast on an idle machine
+    // for half the processor time. The library asks for its teams by number, which only a limit of
+    // zero levels of parallel regions overrides.
+    if (api.setMaxActiveLevels) api.setMaxActiveLevels(0);
     const std::unique_ptr<TessBaseAPI, decltype(api.destroy)> handle(api.create(), api.destroy);
     // Fails when the French or English data is not installed.
     if (!handle || api.init(handle.get(), nullptr, "fra+eng", tesseract::OEM_LSTM_ONLY) != 0) {
