@@ -242,10 +242,19 @@ TEST(CreditApplication, AnApplicationDatedInAClosedPeriodCountsWhereTheBooksPutI
         EXPECT_TRUE(collected(data, month(file, 4)).isEmpty());
         EXPECT_EQ(collected(data, month(file, 5)), (QList<VATPart>{{2000, 1667, 333}}));
     }
-    for (const Accounting::Result& books : booksOfTheYear(file, 2025))
+    for (const Accounting::Result& books : booksOfTheYear(file, 2025)) {
         EXPECT_EQ(miscellaneous(books, file.calendar),
             QStringList{
                 QStringLiteral("01/05, 411000 D 2000 ") + firstNumber + QStringLiteral(", 411000 C 2000")});
+        // The one entry the two halves make still says the day the application was made.
+        for (const Accounting::Entry& entry : books.entries)
+            if (entry.journal == Accounting::Journal::miscellaneous) {
+                EXPECT_TRUE(entry.label.startsWith(QStringLiteral("Imputation ") + firstNumber
+                                + QStringLiteral(" sur ") + secondNumber)
+                    && entry.label.endsWith(QStringLiteral(" (date réelle 20/04/2025)")))
+                    << entry.label.toStdString();
+            }
+    }
 }
 
 // The two payments of an application go together: deleting either removes both, and once a closure
